@@ -1,0 +1,91 @@
+#pragma once
+// Console and file logging. Console lines go to standard error with a coloured
+// level tag; file lines carry the local time and go to the rotating log file.
+// Formats are fmt-style ("Get {} Events Failed: {}"); a call with no values
+// writes its text verbatim. A line below its logger's threshold costs one
+// atomic load: no formatting, no clock reading.
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "logger/format.h"
+
+namespace logger {
+
+using Level = int8_t;
+inline constexpr Level DebugLevel = -1;
+inline constexpr Level InfoLevel = 0;
+inline constexpr Level WarnLevel = 1;
+inline constexpr Level ErrorLevel = 2;
+inline constexpr Level DPanicLevel = 3;
+inline constexpr Level PanicLevel = 4;
+inline constexpr Level FatalLevel = 5;
+
+using Color = uint8_t;
+inline constexpr Color Black = 30;
+inline constexpr Color Red = 31;
+inline constexpr Color Green = 32;
+inline constexpr Color Yellow = 33;
+inline constexpr Color Blue = 34;
+inline constexpr Color Magenta = 35;
+inline constexpr Color Cyan = 36;
+inline constexpr Color White = 37;
+
+// Thresholds: a line is written when its level is >= the threshold.
+extern std::atomic<Level> ConsoleLogLvl;
+extern std::atomic<Level> FileLogLvl;
+
+// "[INFO ]" etc.; "[LEVEL(n)]" outside the table.
+std::string LevelText(Level level);
+// The level text wrapped in its ANSI colour.
+std::string ColoredLevelText(Level level);
+// "\x1b[<c>m<s>\x1b[0m"
+std::string addColor(Color c, std::string_view s);
+
+// Builds the loggers and the log-file writer (which opens nothing yet).
+// Call once, first thing in main, before any log call.
+void New();
+// Flushes the loggers; failures are ignored. Nothing is buffered, so this
+// only exists to mirror New().
+void Free();
+
+namespace detail {
+enum class Sink { Console, File };
+inline bool Enabled(Sink sink, Level level) {
+  const auto& threshold = sink == Sink::Console ? ConsoleLogLvl : FileLogLvl;
+  return level >= threshold.load(std::memory_order_relaxed);
+}
+void Emit(Sink sink, Level level, std::string_view message);
+
+template <class... Args>
+void Log(Sink sink, Level level, fmt::format_string<Args...> format, Args&&... args) {
+  if (!Enabled(sink, level)) return;
+  Emit(sink, level, fmt::format(format, std::forward<Args>(args)...));
+}
+inline void LogVerbatim(Sink sink, Level level, std::string_view message) {
+  if (!Enabled(sink, level)) return;
+  Emit(sink, level, message);
+}
+}  // namespace detail
+
+#define NORVEX_LOG_CALL(name, sink, level)                                              \
+  template <class... Args>                                                              \
+  void name(fmt::format_string<Args...> format, Args&&... args) {                       \
+    detail::Log(detail::Sink::sink, level, format, std::forward<Args>(args)...);        \
+  }                                                                                     \
+  inline void name(std::string_view message) {                                          \
+    detail::LogVerbatim(detail::Sink::sink, level, message);                            \
+  }
+
+NORVEX_LOG_CALL(ConInfof, Console, InfoLevel)
+NORVEX_LOG_CALL(ConErrorf, Console, ErrorLevel)
+NORVEX_LOG_CALL(FileDebugf, File, DebugLevel)
+NORVEX_LOG_CALL(FileInfof, File, InfoLevel)
+NORVEX_LOG_CALL(FileErrorf, File, ErrorLevel)
+
+#undef NORVEX_LOG_CALL
+
+}  // namespace logger

@@ -1,0 +1,58 @@
+#pragma once
+// The operating system behind one small interface, implemented once per OS
+// (platform_posix.cpp, platform_windows.cpp). Text is UTF-8 everywhere; the
+// Windows side converts to and from UTF-16 at this boundary.
+
+#include <string>
+#include <string_view>
+#include <optional>
+#include <vector>
+
+#include "base/error.h"
+
+namespace platform {
+
+// The native folder separator: '\\' on Windows, '/' elsewhere.
+extern const char kPathSeparator;
+
+// dir + separator + name.
+std::string JoinPath(std::string_view dir, std::string_view name);
+
+// Install folders.
+//   Windows: "C:\Program Files\Trevalon\conf" and "...\logs" (fixed).
+//   Linux:   $TREVALON_HOME/conf and $TREVALON_HOME/logs; the root is
+//            /opt/trevalon when TREVALON_HOME is unset or empty.
+std::string ConfigDir();
+std::string LogsDir();
+// The log file.
+//   Windows: %ProgramFiles% + "\Trevalon\logs\norvex_mail_notification.log"
+//            (with ProgramFiles unset or empty, the path starts at "\Trevalon").
+//   Linux:   LogsDir() + "/norvex_mail_notification.log".
+std::string LogFilePath();
+
+// The environment variable's value, or nullopt when it is not set.
+std::optional<std::string> GetEnv(std::string_view name);
+
+// The process arguments after the program path, as UTF-8. On Windows they
+// come from the UTF-16 command line; argc/argv are used elsewhere.
+std::vector<std::string> CommandLineArgs(int argc, char** argv);
+
+// The executable file name (no folder) of this process's parent.
+norvex::Result<std::string> ParentProcessName();
+
+// The machine's host name without its domain.
+norvex::Result<std::string> HostName();
+
+// Text of an OS error number (errno / GetLastError()), without a trailing
+// line end.
+std::string ErrorText(int code);
+
+// Writes all of `data` to standard output / standard error in as few system
+// calls as possible (one, normally), bypassing C stdio buffers.
+norvex::Status WriteStdout(std::string_view data);
+norvex::Status WriteStderr(std::string_view data);
+
+// Ends the process at once with `status`, without running destructors.
+[[noreturn]] void ExitProcess(int status);
+
+}  // namespace platform

@@ -1,0 +1,117 @@
+#include "platform/platform.h"
+
+#include <windows.h>
+#include <shellapi.h>
+#include <tlhelp32.h>
+
+#include "platform/utf16_windows.h"
+
+namespace platform {
+
+const char kPathSeparator = '\\';
+
+std::string JoinPath(std::string_view dir, std::string_view name) {
+  std::string path(dir);
+  path += kPathSeparator;
+  path += name;
+  return path;
+}
+
+std::string ConfigDir() { return "C:\\Program Files\\Trevalon\\conf"; }
+std::string LogsDir() { return "C:\\Program Files\\Trevalon\\logs"; }
+
+std::string LogFilePath() {
+  return GetEnv("ProgramFiles").value_or("") + "\\Trevalon\\logs\\norvex_mail_notification.log";
+}
+
+std::optional<std::string> GetEnv(std::string_view name) {
+  std::wstring wname = Widen(name);
+  DWORD n = GetEnvironmentVariableW(wname.c_str(), nullptr, 0);
+  if (n == 0) {
+    if (GetLastError() == ERROR_ENVVAR_NOT_FOUND) return std::nullopt;
+    return std::string();
+  }
+  std::wstring value(n, L'\0');
+  n = GetEnvironmentVariableW(wname.c_str(), value.data(), n);
+  value.resize(n);
+  return Narrow(value);
+}
+
+std::vector<std::string> CommandLineArgs(int, char**) {
+  std::vector<std::string> args;
+  int argc = 0;
+  LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &argc);
+  if (argv == nullptr) return args;
+  for (int i = 1; i < argc; ++i) args.push_back(Narrow(argv[i]));
+  LocalFree(argv);
+  return args;
+}
+
+norvex::Result<std::string> ParentProcessName() {
+  ScopedHandle snap(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+  if (!snap.valid()) return norvex::Fail("CreateToolhelp32Snapshot", static_cast<int>(GetLastError()));
+  const DWORD self = GetCurrentProcessId();
+  PROCESSENTRY32W entry{};
+  entry.dwSize = sizeof entry;
+  DWORD parent = 0;
+  bool found = false;
+  for (BOOL ok = Process32FirstW(snap.get(), &entry); ok; ok = Process32NextW(snap.get(), &entry)) {
+    if (entry.th32ProcessID == self) {
+      parent = entry.th32ParentProcessID;
+      found = true;
+      break;
+    }
+  }
+  if (!found) return norvex::Fail("process not found in snapshot");
+  entry.dwSize = sizeof entry;
+  for (BOOL ok = Process32FirstW(snap.get(), &entry); ok; ok = Process32NextW(snap.get(), &entry)) {
+    if (entry.th32ProcessID == parent) return Narrow(entry.szExeFile);
+  }
+  return norvex::Fail("parent process not found in snapshot");
+}
+
+norvex::Result<std::string> HostName() {
+  wchar_t name[256];
+  DWORD n = 256;
+  if (!GetComputerNameExW(ComputerNameDnsHostname, name, &n)) {
+    DWORD err = GetLastError();
+    return norvex::Fail("GetComputerNameExW: " + ErrorText(static_cast<int>(err)), static_cast<int>(err));
+  }
+  std::string host = Narrow(std::wstring_view(name, n));
+  return host.substr(0, host.find('.'));
+}
+
+std::string ErrorText(int code) {
+  wchar_t* buf = nullptr;
+  DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                               FORMAT_MESSAGE_IGNORE_INSERTS,
+                           nullptr, static_cast<DWORD>(code), 0, reinterpret_cast<LPWSTR>(&buf), 0,
+                           nullptr);
+  if (n == 0 || buf == nullptr) return "Windows error " + std::to_string(code);
+  std::wstring text(buf, n);
+  LocalFree(buf);
+  while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L' '))
+    text.pop_back();
+  return Narrow(text);
+}
+
+static norvex::Status WriteAll(DWORD which, std::string_view data) {
+  HANDLE h = GetStdHandle(which);
+  if (h == nullptr || h == INVALID_HANDLE_VALUE) return norvex::MakeError("no standard handle");
+  while (!data.empty()) {
+    DWORD written = 0;
+    if (!WriteFile(h, data.data(), static_cast<DWORD>(data.size()), &written, nullptr)) {
+      DWORD err = GetLastError();
+      return norvex::MakeError("write: " + ErrorText(static_cast<int>(err)), static_cast<int>(err));
+    }
+    data.remove_prefix(written);
+  }
+  return std::nullopt;
+}
+
+norvex::Status WriteStdout(std::string_view data) { return WriteAll(STD_OUTPUT_HANDLE, data); }
+norvex::Status WriteStderr(std::string_view data) { return WriteAll(STD_ERROR_HANDLE, data); }
+
+void ExitProcess(int status) { ::ExitProcess(static_cast<UINT>(status)); }
+
+}  // namespace platform
