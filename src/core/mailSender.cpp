@@ -1,0 +1,7 @@
+#include "core/mailSender.h"
+
+namespace core {
+
+void RunTestMail() {}
+
+}  // namespace core

@@ -1,0 +1,7 @@
+#include "main/serviceMode.h"
+
+namespace app {
+
+void RunServiceMode() {}
+
+}  // namespace app

@@ -1,0 +1,66 @@
+#pragma once
+// Files and folders. Error texts name the operation, the path and the reason,
+// as in "open /opt/trevalon/conf/corvane.toml: No such file or directory".
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/error.h"
+
+namespace platform {
+
+struct FileStatus {
+  bool is_directory = false;
+  uint64_t size = 0;
+  int64_t mtime_seconds = 0;  // since 1970-01-01 UTC, fraction dropped
+  uint32_t permissions = 0;   // POSIX bits; on Windows 0444 or 0666 (read-only or not)
+};
+
+// Status of `path`, following links.
+norvex::Result<FileStatus> Stat(const std::string& path);
+// True when `err` came from a path that does not exist.
+bool IsNotExist(const norvex::Error& err);
+
+norvex::Result<std::string> ReadFile(const std::string& path);
+
+// Replaces `path` atomically with `data`: writes a temporary file in the same
+// folder, flushes it to disk and renames it over `path`. The folder is not
+// created.
+norvex::Status WriteFileAtomic(const std::string& path, std::string_view data, uint32_t permissions);
+
+// An open file for writing. Move-only; closes on destruction.
+class WritableFile {
+ public:
+  virtual ~WritableFile() = default;
+  virtual norvex::Status Write(std::string_view data) = 0;
+  virtual norvex::Status Sync() = 0;
+  virtual norvex::Status Close() = 0;
+};
+
+// Opens an existing file for appending (no creation).
+norvex::Result<std::unique_ptr<WritableFile>> OpenAppend(const std::string& path);
+// Creates or truncates `path` for writing. On Windows only the owner-write bit
+// of `permissions` matters: without it the file is created read-only.
+norvex::Result<std::unique_ptr<WritableFile>> CreateTruncate(const std::string& path,
+                                                             uint32_t permissions);
+
+// Creates `path` and every missing parent.
+norvex::Status MakeDirectories(const std::string& path, uint32_t permissions);
+norvex::Status Rename(const std::string& from, const std::string& to);
+norvex::Status Remove(const std::string& path);
+
+struct DirEntry {
+  std::string name;
+  bool is_directory = false;
+};
+norvex::Result<std::vector<DirEntry>> ListDirectory(const std::string& path);
+
+// Folder part of `path` (up to the last separator), or "" when it has none.
+std::string DirName(const std::string& path);
+// Name part of `path` (after the last separator).
+std::string BaseName(const std::string& path);
+
+}  // namespace platform

@@ -1,0 +1,182 @@
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/fs.h"
+#include "platform/platform.h"
+
+namespace platform {
+
+namespace {
+
+norvex::Error OsError(std::string_view op, const std::string& path, int err) {
+  return norvex::MakeError(std::string(op) + " " + path + ": " + ErrorText(err), err);
+}
+
+// Don't retry close on EINTR: the descriptor is gone either way on Linux.
+class PosixFile final : public WritableFile {
+ public:
+  PosixFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+  ~PosixFile() override {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  norvex::Status Write(std::string_view data) override {
+    while (!data.empty()) {
+      ssize_t n = ::write(fd_, data.data(), data.size());
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        return OsError("write", path_, errno);
+      }
+      data.remove_prefix(static_cast<size_t>(n));
+    }
+    return std::nullopt;
+  }
+  norvex::Status Sync() override {
+    if (::fsync(fd_) != 0) return OsError("sync", path_, errno);
+    return std::nullopt;
+  }
+  norvex::Status Close() override {
+    int fd = fd_;
+    fd_ = -1;
+    if (fd >= 0 && ::close(fd) != 0) return OsError("close", path_, errno);
+    return std::nullopt;
+  }
+
+ private:
+  int fd_;
+  std::string path_;
+};
+
+norvex::Result<std::unique_ptr<WritableFile>> Open(const std::string& path, int flags, mode_t mode) {
+  int fd;
+  do {
+    fd = ::open(path.c_str(), flags | O_CLOEXEC, mode);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return std::unexpected(OsError("open", path, errno));
+  return std::make_unique<PosixFile>(fd, path);
+}
+
+}  // namespace
+
+norvex::Result<FileStatus> Stat(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return std::unexpected(OsError("stat", path, errno));
+  FileStatus s;
+  s.is_directory = S_ISDIR(st.st_mode);
+  s.size = static_cast<uint64_t>(st.st_size);
+  s.mtime_seconds = static_cast<int64_t>(st.st_mtim.tv_sec);
+  s.permissions = st.st_mode & 07777;
+  return s;
+}
+
+bool IsNotExist(const norvex::Error& err) { return err.code == ENOENT; }
+
+norvex::Result<std::string> ReadFile(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::unexpected(OsError("open", path, errno));
+  std::string data;
+  char buf[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      int err = errno;
+      ::close(fd);
+      return std::unexpected(OsError("read", path, err));
+    }
+    if (n == 0) break;
+    data.append(buf, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return data;
+}
+
+norvex::Status WriteFileAtomic(const std::string& path, std::string_view data, uint32_t permissions) {
+  const std::string tmp = path + ".tmp";
+  auto file = Open(tmp, O_WRONLY | O_CREAT | O_TRUNC, permissions);
+  if (!file) return file.error();
+  norvex::Status err = (*file)->Write(data);
+  if (!err) err = (*file)->Sync();
+  norvex::Status closed = (*file)->Close();
+  if (!err) err = closed;
+  if (!err && ::rename(tmp.c_str(), path.c_str()) != 0)
+    err = norvex::MakeError("rename " + tmp + " " + path + ": " + ErrorText(errno), errno);
+  if (err) {
+    ::unlink(tmp.c_str());
+    return err;
+  }
+  // Make the rename itself durable.
+  std::string dir = DirName(path);
+  int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+  return std::nullopt;
+}
+
+norvex::Result<std::unique_ptr<WritableFile>> OpenAppend(const std::string& path) {
+  return Open(path, O_WRONLY | O_APPEND, 0);
+}
+
+norvex::Result<std::unique_ptr<WritableFile>> CreateTruncate(const std::string& path,
+                                                             uint32_t permissions) {
+  return Open(path, O_WRONLY | O_CREAT | O_TRUNC, permissions);
+}
+
+norvex::Status MakeDirectories(const std::string& path, uint32_t permissions) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) return std::nullopt;
+    return OsError("mkdir", path, ENOTDIR);
+  }
+  std::string parent = DirName(path);
+  if (!parent.empty() && parent != path) {
+    if (auto err = MakeDirectories(parent, permissions)) return err;
+  }
+  if (::mkdir(path.c_str(), permissions) != 0 && errno != EEXIST) return OsError("mkdir", path, errno);
+  return std::nullopt;
+}
+
+norvex::Status Rename(const std::string& from, const std::string& to) {
+  if (::rename(from.c_str(), to.c_str()) != 0)
+    return norvex::MakeError("rename " + from + " " + to + ": " + ErrorText(errno), errno);
+  return std::nullopt;
+}
+
+norvex::Status Remove(const std::string& path) {
+  if (::unlink(path.c_str()) != 0) return OsError("remove", path, errno);
+  return std::nullopt;
+}
+
+norvex::Result<std::vector<DirEntry>> ListDirectory(const std::string& path) {
+  DIR* dir = ::opendir(path.c_str());
+  if (dir == nullptr) return std::unexpected(OsError("open", path, errno));
+  std::vector<DirEntry> entries;
+  while (struct dirent* e = ::readdir(dir)) {
+    std::string name = e->d_name;
+    if (name == "." || name == "..") continue;
+    bool is_dir = e->d_type == DT_DIR;
+    if (e->d_type == DT_UNKNOWN) {
+      struct stat st {};
+      is_dir = ::lstat((path + "/" + name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    }
+    entries.push_back({std::move(name), is_dir});
+  }
+  ::closedir(dir);
+  return entries;
+}
+
+std::string DirName(const std::string& path) {
+  size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return "";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+std::string BaseName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
+}  // namespace platform

@@ -1,0 +1,177 @@
+#include <windows.h>
+
+#include "platform/fs.h"
+#include "platform/platform.h"
+#include "platform/utf16_windows.h"
+
+namespace platform {
+
+namespace {
+
+norvex::Error OsError(std::string_view op, const std::string& path, DWORD err) {
+  return norvex::MakeError(std::string(op) + " " + path + ": " + ErrorText(static_cast<int>(err)),
+                           static_cast<int>(err));
+}
+
+int64_t UnixSeconds(FILETIME ft) {
+  const int64_t ticks = (static_cast<int64_t>(ft.dwHighDateTime) << 32) | ft.dwLowDateTime;
+  const int64_t since = ticks - 116444736000000000LL;  // 100 ns ticks from 1601 to 1970
+  return since >= 0 ? since / 10'000'000 : -((-since + 9'999'999) / 10'000'000);
+}
+
+class WindowsFile final : public WritableFile {
+ public:
+  WindowsFile(HANDLE h, std::string path) : h_(h), path_(std::move(path)) {}
+  norvex::Status Write(std::string_view data) override {
+    while (!data.empty()) {
+      DWORD chunk = static_cast<DWORD>(std::min<size_t>(data.size(), 1u << 30));
+      DWORD written = 0;
+      if (!WriteFile(h_.get(), data.data(), chunk, &written, nullptr))
+        return OsError("write", path_, GetLastError());
+      data.remove_prefix(written);
+    }
+    return std::nullopt;
+  }
+  norvex::Status Sync() override {
+    if (!FlushFileBuffers(h_.get())) return OsError("sync", path_, GetLastError());
+    return std::nullopt;
+  }
+  norvex::Status Close() override {
+    HANDLE h = h_.release();
+    if (h != nullptr && !CloseHandle(h)) return OsError("close", path_, GetLastError());
+    return std::nullopt;
+  }
+
+ private:
+  ScopedHandle h_;
+  std::string path_;
+};
+
+norvex::Result<std::unique_ptr<WritableFile>> Open(const std::string& path, DWORD access,
+                                                   DWORD disposition, DWORD attributes) {
+  HANDLE h = CreateFileW(Widen(path).c_str(), access,
+                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                         disposition, attributes, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return std::unexpected(OsError("open", path, GetLastError()));
+  return std::make_unique<WindowsFile>(h, path);
+}
+
+}  // namespace
+
+norvex::Result<FileStatus> Stat(const std::string& path) {
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  if (!GetFileAttributesExW(Widen(path).c_str(), GetFileExInfoStandard, &data))
+    return std::unexpected(OsError("stat", path, GetLastError()));
+  FileStatus s;
+  s.is_directory = (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+  s.size = (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+  s.mtime_seconds = UnixSeconds(data.ftLastWriteTime);
+  s.permissions = (data.dwFileAttributes & FILE_ATTRIBUTE_READONLY) ? 0444 : 0666;
+  if (s.is_directory) s.permissions |= 0111;
+  return s;
+}
+
+bool IsNotExist(const norvex::Error& err) {
+  return err.code == ERROR_FILE_NOT_FOUND || err.code == ERROR_PATH_NOT_FOUND;
+}
+
+norvex::Result<std::string> ReadFile(const std::string& path) {
+  ScopedHandle h(CreateFileW(Widen(path).c_str(), GENERIC_READ,
+                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!h.valid()) return std::unexpected(OsError("open", path, GetLastError()));
+  std::string data;
+  char buf[65536];
+  for (;;) {
+    DWORD n = 0;
+    if (!::ReadFile(h.get(), buf, sizeof buf, &n, nullptr))
+      return std::unexpected(OsError("read", path, GetLastError()));
+    if (n == 0) break;
+    data.append(buf, n);
+  }
+  return data;
+}
+
+norvex::Status WriteFileAtomic(const std::string& path, std::string_view data, uint32_t permissions) {
+  const std::string tmp = path + ".tmp";
+  auto file = CreateTruncate(tmp, permissions | 0200);
+  if (!file) return file.error();
+  norvex::Status err = (*file)->Write(data);
+  if (!err) err = (*file)->Sync();
+  norvex::Status closed = (*file)->Close();
+  if (!err) err = closed;
+  if (!err && !MoveFileExW(Widen(tmp).c_str(), Widen(path).c_str(),
+                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    DWORD e = GetLastError();
+    err = norvex::MakeError("rename " + tmp + " " + path + ": " + ErrorText(static_cast<int>(e)),
+                            static_cast<int>(e));
+  }
+  if (err) DeleteFileW(Widen(tmp).c_str());
+  return err;
+}
+
+norvex::Result<std::unique_ptr<WritableFile>> OpenAppend(const std::string& path) {
+  return Open(path, FILE_APPEND_DATA, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
+}
+
+norvex::Result<std::unique_ptr<WritableFile>> CreateTruncate(const std::string& path,
+                                                             uint32_t permissions) {
+  DWORD attributes = (permissions & 0200) ? FILE_ATTRIBUTE_NORMAL : FILE_ATTRIBUTE_READONLY;
+  return Open(path, GENERIC_WRITE, CREATE_ALWAYS, attributes);
+}
+
+norvex::Status MakeDirectories(const std::string& path, uint32_t permissions) {
+  DWORD attrs = GetFileAttributesW(Widen(path).c_str());
+  if (attrs != INVALID_FILE_ATTRIBUTES) {
+    if (attrs & FILE_ATTRIBUTE_DIRECTORY) return std::nullopt;
+    return OsError("mkdir", path, ERROR_DIRECTORY);
+  }
+  std::string parent = DirName(path);
+  // Stop at a drive root ("C:") or the root of the current drive ("").
+  if (!parent.empty() && parent != path && !(parent.size() == 2 && parent[1] == ':')) {
+    if (auto err = MakeDirectories(parent, permissions)) return err;
+  }
+  if (!CreateDirectoryW(Widen(path).c_str(), nullptr)) {
+    DWORD err = GetLastError();
+    if (err != ERROR_ALREADY_EXISTS) return OsError("mkdir", path, err);
+  }
+  return std::nullopt;
+}
+
+norvex::Status Rename(const std::string& from, const std::string& to) {
+  if (!MoveFileExW(Widen(from).c_str(), Widen(to).c_str(), MOVEFILE_REPLACE_EXISTING)) {
+    DWORD e = GetLastError();
+    return norvex::MakeError("rename " + from + " " + to + ": " + ErrorText(static_cast<int>(e)),
+                             static_cast<int>(e));
+  }
+  return std::nullopt;
+}
+
+norvex::Status Remove(const std::string& path) {
+  if (!DeleteFileW(Widen(path).c_str())) return OsError("remove", path, GetLastError());
+  return std::nullopt;
+}
+
+norvex::Result<std::vector<DirEntry>> ListDirectory(const std::string& path) {
+  WIN32_FIND_DATAW data{};
+  HANDLE h = FindFirstFileW(Widen(path + "\\*").c_str(), &data);
+  if (h == INVALID_HANDLE_VALUE) return std::unexpected(OsError("open", path, GetLastError()));
+  std::vector<DirEntry> entries;
+  do {
+    std::string name = Narrow(data.cFileName);
+    if (name == "." || name == "..") continue;
+    entries.push_back({std::move(name), (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0});
+  } while (FindNextFileW(h, &data));
+  FindClose(h);
+  return entries;
+}
+
+std::string DirName(const std::string& path) {
+  size_t sep = path.find_last_of("\\/");
+  if (sep == std::string::npos) return "";
+  return path.substr(0, sep);
+}
+
+std::string BaseName(const std::string& path) { return path.substr(path.find_last_of("\\/") + 1); }
+
+}  // namespace platform

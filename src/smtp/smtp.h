@@ -1,0 +1,42 @@
+#pragma once
+// Delivery of one composed message over SMTP: STARTTLS or implicit TLS,
+// authentication (PLAIN, LOGIN, CRAM-MD5), envelope and transaction.
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "base/error.h"
+
+namespace smtp {
+
+struct DeliverySettings {
+  std::string host;
+  int64_t port = 0;
+  std::string username;
+  std::string password;
+  bool implicit_tls = false;
+};
+
+// The message as composed: the stored (possibly encoded) From and To header
+// values, and the whole message text that goes after DATA.
+struct Message {
+  std::string from;
+  std::vector<std::string> to;
+  std::string text;
+};
+
+// Time limits of one delivery. The defaults are the product's.
+struct Timeouts {
+  std::chrono::milliseconds connect{10'000};   // connection, name resolution included
+  std::chrono::milliseconds reply{300'000};    // each reply (RFC 5321: 5 minutes)
+  std::chrono::milliseconds data_block{180'000};    // each block of the message text
+  std::chrono::milliseconds final_reply{600'000};   // the reply to the message text
+};
+
+// Delivers `message`. Success means the server accepted it (250 after the
+// message text).
+norvex::Status DeliverMessage(const DeliverySettings& settings, const Message& message,
+                              const Timeouts& timeouts = {});
+
+}  // namespace smtp
