@@ -243,7 +243,12 @@ class SmtpServer:
         else:
             # No mechanisms at all: aiosmtpd then offers no AUTH keyword.
             kwargs["auth_exclude_mechanism"] = list(ALL_MECHANISMS)
-        return SMTP(_Handler(self), **kwargs)
+        smtp = SMTP(_Handler(self), **kwargs)
+        # aiosmtpd asks "User Name\0" and "Password\0" by default; real servers
+        # (and clients that match the challenge) use these.
+        smtp.AuthLoginUsernameChallenge = "Username:"
+        smtp.AuthLoginPasswordChallenge = "Password:"
+        return smtp
 
     def start(self):
         self._log_handler = _CommandLog(os.path.join(self.maildir, "commands.log"))
