@@ -4,6 +4,7 @@
 
 #include "core/eventHandle.h"
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include <sstream>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "core/configParser.h"
 #include "logger/logger.h"
@@ -269,26 +271,58 @@ TEST(EventDecoding, AcceptedShapes) {
 
 TEST(EventDecoding, RefusedOutput) {
   const std::string shape = "unexpected norvexctl output: ";
+  const std::string at = "invalid JSON at line 1, column ";
   struct Case {
     std::string json;
-    std::string error;  // exact, or a prefix when it ends in "..."
+    std::string error;
   };
   const Case cases[] = {
-      // Not JSON at all: the reader's own words.
-      {"", "invalid JSON: parse error at line 1, column 1: syntax error while parsing value - "
-           "unexpected end of input; expected '[', '{', or a literal"},
-      {"  \n ", "invalid JSON: parse error at line 2, column 2: syntax error while parsing value - "
-              "unexpected end of input; expected '[', '{', or a literal"},
+      // Not JSON.
+      {"", "invalid JSON: the output is empty"},
+      {"  \n ", "invalid JSON at line 2, column 2: unexpected end of input; expected a value"},
+      {"Error: controller not found", at + "1: unexpected character 'E'; expected a value"},
+      {"\xff", at + "1: unexpected byte 0xff; expected a value"},
+      {"\xEF\xBB{}", at + "3: unexpected character '{'; expected a value"},
       {R"({"Result":[{"Id":1,)",
-       "invalid JSON: parse error at line 1, column 20: syntax error while parsing object key - "
-       "unexpected end of input; expected string literal"},
-      {"{} extra", "invalid JSON: parse error at line 1, column 4: syntax error while parsing "
-                   "value - invalid literal; last read: '{} e'; expected end of input"},
-      {Doc(EventWith("Id", "1e400")), "invalid JSON: number overflow parsing '1e400'"},
-      {"Error: controller not found", "invalid JSON: ..."},
+       at + "20: unexpected end of input; expected a key in double quotes"},
+      {"{} extra", at + "4: unexpected character 'e'; expected nothing more after the JSON value"},
+      {"{}{}", at + "3: unexpected character '{'; expected nothing more after the JSON value"},
+      {"{\n  \"Result\": [\n    {\"Id\": 1}\n  ]\n  \"More\": 1\n}",
+       "invalid JSON at line 5, column 3: unexpected character '\"'; expected ',' or '}'"},
+      {R"({"a":1,})", at + "8: unexpected character '}'; expected a key in double quotes"},
+      {R"({"a":[1,]})", at + "9: unexpected character ']'; expected a value"},
+      {R"({"a" 1})", at + "6: unexpected character '1'; expected ':'"},
+      {R"({"a":1 "b":2})", at + "8: unexpected character '\"'; expected ',' or '}'"},
+      {R"({'a':1})", at + "2: unexpected character '''; expected a key in double quotes"},
+      {R"({"a":tru})", at + "9: unexpected character '}'; expected 'true'"},
+      {R"({"a":nul)", at + "9: unexpected end of input; expected 'null'"},
+      {R"({"a":NaN})", at + "6: unexpected character 'N'; expected a value"},
+      // Numbers.
+      {R"({"a":01})", at + "7: invalid number: a leading zero"},
+      {R"({"a":-})", at + "7: unexpected character '}'; expected a digit"},
+      {R"({"a":1.})", at + "8: unexpected character '}'; expected a digit"},
+      {R"({"a":1e+})", at + "9: unexpected character '}'; expected a digit"},
+      {R"({"a":.5})", at + "6: unexpected character '.'; expected a value"},
+      {R"({"a":+1})", at + "6: unexpected character '+'; expected a value"},
+      {Doc(EventWith("Id", "1e400")), at + "23: number 1e400 is out of range"},
+      {R"({"a":-1e400})", at + "12: number -1e400 is out of range"},
+      {"{\"a\":1" + std::string(400, '0') + "}",
+       at + "407: number 1" + std::string(400, '0') + " is out of range"},
+      // Strings.
+      {R"({"a":"abc)", at + "10: unexpected end of input in a string"},
+      {"{\"a\":\"line\nbreak\"}", at + "11: control character U+000A in a string"},
+      {"{\"a\":\"\t\"}", at + "7: control character U+0009 in a string"},
+      {R"({"a":"x\qy"})",
+       at + "9: unexpected character 'q'; expected one of \"\\/bfnrtu after a backslash"},
+      {R"({"a":"\u12G4"})",
+       at + "11: unexpected character 'G'; expected four hexadecimal digits after \\u"},
+      {R"({"a":"\u12)", at + "11: unexpected end of input; expected four hexadecimal digits after \\u"},
       // A syntax error further on wins over a wrong shape before it.
-      {R"([1, 2)", "invalid JSON: ..."},
-      {Doc(EventWithout("Detail")) + ",", "invalid JSON: ..."},
+      {"[1, 2", at + "6: unexpected end of input; expected ',' or ']'"},
+      {Doc(EventWithout("Detail")) + ",",
+       at + "103: unexpected character ','; expected nothing more after the JSON value"},
+      {std::string(10001, '[') + std::string(10001, ']'),
+       at + "10001: nesting deeper than 10000 levels"},
       // JSON, but not an event list.
       {"[]", shape + "the top level is an array, not an object"},
       {R"("text")", shape + "the top level is a string, not an object"},
@@ -302,36 +336,126 @@ TEST(EventDecoding, RefusedOutput) {
       {Doc(std::string(kEvent) + ",5"), shape + "Result[1] is a number, not an object"},
       {Doc("[]"), shape + "Result[0] is an array, not an object"},
       {Doc(EventWithout("Id")), shape + "Result[0] has no \"Id\""},
-      {Doc(std::string(kEvent) + "," + EventWithout("Detail")), shape + "Result[1] has no \"Detail\""},
+      {Doc(std::string(kEvent) + "," + EventWithout("Detail")),
+       shape + "Result[1] has no \"Detail\""},
       {Doc("{}"), shape + "Result[0] has no \"Id\""},
       {Doc(EventWith("Id", R"("12")")), shape + "Result[0].Id is a string, not a number"},
       {Doc(EventWith("Epoch", "null")), shape + "Result[0].Epoch is null, not a number"},
-      {Doc(EventWith("ComponentId", "[3]")), shape + "Result[0].ComponentId is an array, not a number"},
+      {Doc(EventWith("ComponentId", "[3]")),
+       shape + "Result[0].ComponentId is an array, not a number"},
       {Doc(EventWith("Severity", "2")), shape + "Result[0].Severity is a number, not a string"},
-      {Doc(EventWith("Component", "{}")), shape + "Result[0].Component is an object, not a string"},
+      {Doc(EventWith("Component", "{}")),
+       shape + "Result[0].Component is an object, not a string"},
       {Doc(EventWith("Detail", "false")), shape + "Result[0].Detail is a boolean, not a string"},
       // A wrong value is refused even where a repeated key would replace it.
-      {Doc(std::string(kEvent).insert(1, R"("Id":"x",)")), shape + "Result[0].Id is a string, not a number"},
+      {Doc(std::string(kEvent).insert(1, R"("Id":"x",)")),
+       shape + "Result[0].Id is a string, not a number"},
       {R"({"Result":[1],"Result":[]})", shape + "Result[0] is a number, not an object"},
       // Numbers that fit no 64-bit integer.
       {Doc(EventWith("Id", "9223372036854775808")),
        shape + "Result[0].Id 9223372036854775808 is outside the 64-bit integer range"},
+      {Doc(EventWith("Id", "-9223372036854775809")),
+       shape + "Result[0].Id -9223372036854775809 is outside the 64-bit integer range"},
       {Doc(EventWith("Epoch", "-9.3e18")),
        shape + "Result[0].Epoch -9.3e18 is outside the 64-bit integer range"},
       {Doc(EventWith("ComponentId", "1e19")),
        shape + "Result[0].ComponentId 1e19 is outside the 64-bit integer range"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.json);
+    SCOPED_TRACE(c.json.substr(0, 200));
     auto decoded = core::DecodeEvents(c.json);
     ASSERT_FALSE(decoded);
-    if (c.error.ends_with("...")) {
-      EXPECT_TRUE(decoded.error().message.starts_with(c.error.substr(0, c.error.size() - 3)))
-          << decoded.error().message;
-    } else {
-      EXPECT_EQ(decoded.error().message, c.error);
-    }
+    EXPECT_EQ(decoded.error().message, c.error);
   }
+}
+
+// Odd texts inside strings are kept readable rather than failing the poll.
+TEST(EventDecoding, TextsAreKeptAsUtf8) {
+  const std::string fffd = "\xEF\xBF\xBD";
+  struct Case {
+    std::string raw;  // between the Detail's quotes
+    std::string detail;
+  };
+  const Case cases[] = {
+      {"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80", "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80"},
+      {R"(\u00e9\u20AC\ud83d\ude00\u0000)",
+       std::string("\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\0", 10)},
+      {R"(\"\\\/\b\f\n\r\t)", "\"\\/\b\f\n\r\t"},
+      // Not UTF-8 (Latin-1, cut or overlong sequences, encoded surrogates):
+      // each longest valid start becomes one U+FFFD.
+      {"Temp 80\xB0" "C", "Temp 80" + fffd + "C"},
+      {"a\xE2\x82", "a" + fffd},
+      {"a\xE2\x82z", "a" + fffd + "z"},
+      {"\xC0\xAF", fffd + fffd},
+      {"\xED\xA0\x80", fffd + fffd + fffd},
+      {"\xF4\x90\x80\x80", fffd + fffd + fffd + fffd},
+      // Surrogate escapes without their other half.
+      {R"(\ud800x)", fffd + "x"},
+      {R"(\udc00)", fffd},
+      {R"(\ud800\ud800\udc00)", fffd + "\xF0\x90\x80\x80"},
+      {R"(\ud800\n)", fffd + "\n"},
+      {R"(\ud800)", fffd},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.raw);
+    auto decoded = core::DecodeEvents(Doc(EventWith("Detail", "\"" + c.raw + "\"")));
+    ASSERT_TRUE(decoded) << decoded.error().message;
+    ASSERT_EQ(decoded->events.size(), 1u);
+    EXPECT_EQ(decoded->events[0].Detail, c.detail);
+  }
+  // A byte order mark, as some Windows tools write one.
+  auto bom = core::DecodeEvents("\xEF\xBB\xBF" + Doc(kEvent));
+  ASSERT_TRUE(bom) << bom.error().message;
+  EXPECT_EQ(bom->events.size(), 1u);
+}
+
+// Mangled copies of real output: the reader must agree with a reference JSON
+// parser on what is JSON, and with a decoding through its document tree on
+// what the events are.
+TEST(EventDecoding, AgreesWithAReferenceParser) {
+  const std::vector<std::string> bases = {
+      Doc(std::string(kEvent) + "," + EventWith("Id", "-0.5e1") + "," +
+          EventWith("Detail", R"("a\"b\\c\/d \t")")),
+      R"({"Other":[true,false,null,{"x":[]}],"Result":[)" + std::string(kEvent) +
+          R"(],"n":-12.5E+3})",
+      "{ \"Result\" : [ ] , \"x\" : { } }",
+  };
+  const std::string alphabet = "{}[]\",:0123456789-+.eEtrfalsn \\/\t\nxA";
+  std::mt19937 rng(20240305);
+  int accepted = 0;
+  for (int i = 0; i < 4000; ++i) {
+    std::string text = bases[i % bases.size()];
+    for (int m = 1 + static_cast<int>(rng() % 3); m > 0; --m) {
+      const size_t at = rng() % (text.size() + 1);
+      switch (rng() % 3) {
+        case 0:
+          if (at < text.size()) text.erase(at, 1);
+          break;
+        case 1: text.insert(at, 1, alphabet[rng() % alphabet.size()]); break;
+        case 2:
+          if (at < text.size()) text.insert(at, text.substr(at, rng() % 8));
+          break;
+      }
+    }
+    if (text.find("\\u") != text.npos) continue;  // lone surrogates: we mend, it refuses
+    SCOPED_TRACE(text);
+    auto ours = core::DecodeEvents(text);
+    const bool ourSyntaxOk = ours || !ours.error().message.starts_with("invalid JSON");
+    ASSERT_EQ(ourSyntaxOk, nlohmann::json::accept(text)) << (ours ? "" : ours.error().message);
+    if (!ours) continue;
+    ++accepted;
+    nlohmann::json doc = nlohmann::json::parse(text);
+    std::vector<EventResult> want;
+    auto integer = [](const nlohmann::json& v) {
+      return v.is_number_float() ? static_cast<int64_t>(std::trunc(v.get<double>()))
+                                 : v.get<int64_t>();
+    };
+    for (const auto& e : doc.value("Result", nlohmann::json::array()))
+      want.push_back({integer(e["Id"]), integer(e["Epoch"]), e["Severity"], e["Component"],
+                      integer(e["ComponentId"]), e["Detail"]});
+    EXPECT_EQ(ours->events, want);
+  }
+  EXPECT_GT(accepted, 100) << "the mutations should leave a fair share intact";
 }
 
 TEST(EventDecoding, FromAStreamAsFromText) {
@@ -379,7 +503,7 @@ class Retrieval : public ::testing::Test {
   }
   // A tool that never ends, or never stops writing.
   void Endless(bool writing) {
-    if (OnWindows()) Script(std::string(":again\r\n") + (writing ? "echo 0123456789\r\n" : "") + "goto again");
+    if (OnWindows()) Script(std::string(":again\r\n") + (writing ? "echo " + std::string(200, 'x') + "\r\n" : "") + "goto again");
     else Script(writing ? "exec yes" : "exec sleep 60");
   }
   void Script(const std::string& body) {
@@ -463,11 +587,10 @@ TEST_F(Retrieval, OutcomesAndTheirLogLines) {
       {"valid JSON, then exit status 2", [&] { Tool(Doc(event), 2, "controller busy\n"); }, {},
        std::nullopt, "[ERROR] Get info Events Failed: exit status 2"},
       {"exit status 0 and no output", [&] { Tool(""); }, {}, std::nullopt,
-       "[ERROR] Get info Events Failed: invalid JSON: parse error at line 1, column 1: syntax "
-       "error while parsing value - unexpected end of input; expected '[', '{', or a literal"},
+       "[ERROR] Get info Events Failed: invalid JSON: the output is empty"},
       {"broken JSON", [&] { Tool(R"({"Result": [{"Id": 1, "Epoch": )"); }, {}, std::nullopt,
-       "[ERROR] Get info Events Failed: invalid JSON: parse error at line 1, column 32: syntax "
-       "error while parsing value - unexpected end of input; expected '[', '{', or a literal"},
+       "[ERROR] Get info Events Failed: invalid JSON at line 1, column 32: unexpected end of "
+       "input; expected a value"},
       {"wrong shape", [&] { Tool(Doc(event + "," + EventWithout("Severity"))); }, {}, std::nullopt,
        "[ERROR] Get info Events Failed: unexpected norvexctl output: Result[1] has no "
        "\"Severity\""},
@@ -475,7 +598,7 @@ TEST_F(Retrieval, OutcomesAndTheirLogLines) {
        std::nullopt, "[ERROR] Get info Events Failed: exec: \"norvexctl\": " + notFound},
       {"hangs", [&] { Endless(false); }, small, std::nullopt,
        "[ERROR] Get info Events Failed: norvexctl timed out after 500ms and was killed"},
-      {"floods", [&] { Endless(true); }, small, std::nullopt,
+      {"floods", [&] { Endless(true); }, {30s, 4096}, std::nullopt,
        "[ERROR] Get info Events Failed: norvexctl wrote more than 4096 bytes to standard output "
        "and was killed"},
   };
