@@ -1,5 +1,7 @@
 #include "core/mailSender.h"
 
+#include <charconv>
+#include <iterator>
 #include <limits>
 #include <utility>
 
@@ -45,6 +47,37 @@ platform::CivilTime LocalTimeAt(int64_t epoch) {
   return t;
 }
 
+// `value` in decimal, zero-padded to `width` digits after any minus sign.
+void AppendNumber(std::string& out, int64_t value, int width) {
+  char digits[24];
+  const auto end = std::to_chars(digits, std::end(digits), value).ptr;
+  const char* first = digits;
+  if (*first == '-') out += *first++;
+  const int count = static_cast<int>(end - first);
+  if (count < width) out.append(static_cast<size_t>(width - count), '0');
+  out.append(first, static_cast<size_t>(end - first));
+}
+
+// "2023-03-07 14:05:09 +0800 CST"
+void AppendEventTime(std::string& out, const platform::CivilTime& t) {
+  AppendNumber(out, t.year, 4);
+  out += '-';
+  AppendNumber(out, t.month, 2);
+  out += '-';
+  AppendNumber(out, t.day, 2);
+  out += ' ';
+  AppendNumber(out, t.hour, 2);
+  out += ':';
+  AppendNumber(out, t.minute, 2);
+  out += ':';
+  AppendNumber(out, t.second, 2);
+  out += ' ';
+  const std::string offset = mime::OffsetText(t.offset_seconds);
+  out += offset;
+  out += ' ';
+  out += t.abbreviation.empty() ? offset : t.abbreviation;
+}
+
 std::string Join(const std::vector<std::string>& lines, std::string_view separator) {
   size_t size = 0;
   for (const std::string& line : lines) size += line.size() + separator.size();
@@ -74,11 +107,11 @@ norvex::Status DeliverOverSmtp(const smtp::DeliverySettings& settings, const smt
 
 std::string EventTimeText(int64_t epoch) { return EventTimeText(LocalTimeAt(epoch)); }
 
+
 std::string EventTimeText(const platform::CivilTime& t) {
-  const std::string offset = mime::OffsetText(t.offset_seconds);
-  const std::string year = t.year < 0 ? fmt::format("-{:04}", -t.year) : fmt::format("{:04}", t.year);
-  return fmt::format("{}-{:02}-{:02} {:02}:{:02}:{:02} {} {}", year, t.month, t.day, t.hour,
-                     t.minute, t.second, offset, t.abbreviation.empty() ? offset : t.abbreviation);
+  std::string out;
+  AppendEventTime(out, t);
+  return out;
 }
 
 std::vector<std::string> MergePendingEvents(const PendingEvents& pending) {
@@ -86,10 +119,23 @@ std::vector<std::string> MergePendingEvents(const PendingEvents& pending) {
   std::vector<std::string> lines;
   if (pending.NorvexEvents.empty()) return lines;
   lines.reserve(pending.NorvexEvents.size() + 1);
-  lines.push_back(fmt::format("Trevalon({}) events:\n", host));
+  lines.push_back("Trevalon(" + host + ") events:\n");
+  // "[time][severity][component][component id] detail\n", the texts as they
+  // came. Written by hand: a report may hold many thousand lines.
   for (const EventResult& event : pending.NorvexEvents) {
-    lines.push_back(fmt::format("[{}][{}][{}][{}] {}\n", EventTimeText(event.Epoch), event.Severity,
-                                event.Component, event.ComponentId, event.Detail));
+    std::string& line = lines.emplace_back();
+    line.reserve(48 + event.Severity.size() + event.Component.size() + event.Detail.size());
+    line += '[';
+    AppendEventTime(line, LocalTimeAt(event.Epoch));
+    line += "][";
+    line += event.Severity;
+    line += "][";
+    line += event.Component;
+    line += "][";
+    AppendNumber(line, event.ComponentId, 1);
+    line += "] ";
+    line += event.Detail;
+    line += '\n';
   }
   return lines;
 }

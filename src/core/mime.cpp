@@ -225,10 +225,14 @@ std::string DateText(const platform::CivilTime& t) {
 
 std::string OffsetText(int offset_seconds) {
   // Whole minutes, as a numeric zone can show no more.
-  int minutes = offset_seconds / 60;
-  const char sign = minutes < 0 ? '-' : '+';
-  if (minutes < 0) minutes = -minutes;
-  return fmt::format("{}{:02}{:02}", sign, minutes / 60, minutes % 60);
+  const int minutes = offset_seconds / 60;
+  const int magnitude = minutes < 0 ? -minutes : minutes;
+  std::string out(1, minutes < 0 ? '-' : '+');
+  if (magnitude / 60 < 10) out += '0';
+  out += std::to_string(magnitude / 60);
+  out += static_cast<char>('0' + magnitude % 60 / 10);
+  out += static_cast<char>('0' + magnitude % 10);
+  return out;
 }
 
 smtp::Message Compose(const Content& content, const platform::CivilTime& date) {
@@ -237,7 +241,8 @@ smtp::Message Compose(const Content& content, const platform::CivilTime& date) {
   for (const std::string& to : content.to) message.to.push_back(EncodeHeaderValue(to));
 
   std::string& text = message.text;
-  text.reserve(512 + content.body.size() + content.body.size() / 25);
+  // Room for the headers, the line ends and soft breaks, and some encoding.
+  text.reserve(1024 + content.body.size() + content.body.size() / 8);
   AppendField(text, "Mime-Version", {"1.0"});
   AppendField(text, "Date", {DateText(date)});
   AppendField(text, "From", {message.from});
