@@ -47,7 +47,7 @@ class TestMail(unittest.TestCase):
     def setUp(self):
         type(self).count += 1
         self.home = os.path.join(self.tmp, f"home{self.count}")
-        os.makedirs(self.home)
+        os.makedirs(os.path.join(self.home, "logs"))  # as the installation makes it
 
     def server(self, **kwargs):
         return smtp_servers.SmtpServer(os.path.join(self.home, "mail"), pki=self.pki, **kwargs)

@@ -121,4 +121,63 @@ TEST(SendTestMail, SubjectAndBodyNameTheHost) {
   EXPECT_EQ(Body(d.message.text), "This is test mail from Trevalon server(" + Host() + ")\r\n");
 }
 
+core::MailConfiguration Config(const std::string& toml) {
+  auto config = core::ParseConfiguration(toml);
+  EXPECT_TRUE(config.has_value()) << toml;
+  return config.value_or(core::MailConfiguration());
+}
+
+TEST(DeliverySettings, ImplicitTlsOnlyWithCredentialsOnPort465) {
+  struct Case {
+    std::string auth;  // the [smtp.auth] table
+    int port;
+    std::string username, password;
+    bool implicit_tls;
+  } cases[] = {
+      {"username = \"u\"\npassword = \"p\"", 465, "u", "p", true},
+      {"username = \"u\"\npassword = \"p\"", 587, "u", "p", false},
+      // A password alone counts as credentials (no login follows without a name).
+      {"password = \"p\"", 465, "", "p", true},
+      {"username = \"u\"", 465, "u", "", true},
+      {"", 465, "", "", false},
+      {"username = \"\"\npassword = \"\"", 465, "", "", false},
+      {"", 25, "", "", false},
+  };
+  for (const auto& c : cases) {
+    const smtp::DeliverySettings s = core::MakeDeliverySettings(
+        Config("[smtp.settings]\nhost = \"mail.example.com\"\nport = " + std::to_string(c.port) +
+               "\n[smtp.auth]\n" + c.auth + "\n"));
+    EXPECT_EQ(s.host, "mail.example.com");
+    EXPECT_EQ(s.port, c.port);
+    EXPECT_EQ(s.username, c.username) << c.auth;
+    EXPECT_EQ(s.password, c.password) << c.auth;
+    EXPECT_EQ(s.implicit_tls, c.implicit_tls) << c.auth << " port " << c.port;
+  }
+  const smtp::DeliverySettings none = core::MakeDeliverySettings(core::MailConfiguration());
+  EXPECT_EQ(none.host, "");
+  EXPECT_EQ(none.port, 0);
+  EXPECT_FALSE(none.implicit_tls);
+}
+
+TEST(SendEventMail, ConfiguredSenderRecipientsAndServer) {
+  const core::MailConfiguration config = Config(
+      "[receivers]\nmails = [\"a@example.com\", \"Ops Team <ops@example.com>\", \"a@example.com\"]\n"
+      "[smtp.settings]\nfrom = \"Notifier <n@example.com>\"\nhost = \"127.0.0.1\"\nport = 2525\n"
+      "[smtp.auth]\nusername = \"n\"\npassword = \"secret\"\n");
+  Delivery d;
+  EXPECT_TRUE(core::SendEventMail(config, {"Trevalon(h) events:\n", "[t][a][b][1] one\n"}, Recorder(d)));
+  EXPECT_EQ(d.settings.host, "127.0.0.1");
+  EXPECT_EQ(d.settings.port, 2525);
+  EXPECT_EQ(d.settings.username, "n");
+  EXPECT_EQ(d.settings.password, "secret");
+  EXPECT_FALSE(d.settings.implicit_tls);
+  EXPECT_EQ(d.message.from, "Notifier <n@example.com>");
+  EXPECT_EQ(d.message.to,
+            (std::vector<std::string>{"a@example.com", "Ops Team <ops@example.com>", "a@example.com"}));
+  EXPECT_NE(d.message.text.find("\r\nFrom: Notifier <n@example.com>\r\n"), std::string::npos);
+  EXPECT_NE(d.message.text.find("\r\nTo: a@example.com, Ops Team <ops@example.com>, a@example.com\r\n"),
+            std::string::npos)
+      << d.message.text;
+}
+
 }  // namespace

@@ -64,6 +64,7 @@ class TestMailUnderWine(unittest.TestCase):
         trevalon = os.path.join(cls.prefix, "drive_c", "Program Files", "Trevalon")
         cls.conf = os.path.join(trevalon, "conf")
         cls.log = os.path.join(trevalon, "logs", "norvex_mail_notification.log")
+        os.makedirs(os.path.dirname(cls.log))  # as the installation makes it
         cls.count = 0
 
     @classmethod
