@@ -672,12 +672,19 @@ TEST_F(Retrieval, OutcomesAndTheirLogLines) {
 
 TEST_F(Retrieval, FullRecordsAndTheConfiguredRoad) {
   Tool(Doc(std::string(kEvent)));
-  // No configuration file: the default severity.
+  // An empty configuration: the default severity.
   auto events = core::GetNorvexEvents(core::MailConfiguration());
   ASSERT_TRUE(events);
   EXPECT_EQ(*events,
             (std::vector<EventResult>{{12, 1700000000, "WARN", "PhysicalDisk", 3, "Predictive failure"}}));
   EXPECT_EQ(Calls(), std::vector<std::string>{"list event -s INFO --format json"});
+
+  // The configured severity, in the configuration's own letter case.
+  auto config = core::ParseConfiguration("[Event]\nSeverity = \"Warning\"\n");
+  ASSERT_TRUE(config) << config.error().message;
+  fs::remove(dir_ / "calls.txt");
+  ASSERT_TRUE(core::GetNorvexEvents(*config));
+  EXPECT_EQ(Calls(), std::vector<std::string>{"list event -s WARN --format json"});
 }
 
 TEST_F(Retrieval, NorvexctlCmdReportsWhatTheToolSaid) {
