@@ -452,12 +452,16 @@ TEST(SmtpConnect, FailedStartTlsHandshakeSendsNothingInClear) {
 
 TEST(SmtpConnect, ImplicitTlsSpeaksTlsFirst) {
   PeerScript script;
-  script.greeting = std::string("220 not really\r\n") + smtp_test::kNotTls;
+  script.greeting = smtp_test::kNotTls;  // no greeting: wait for what the client says
   FakePeer peer(script);
   smtp::DeliverySettings settings = Settings(peer, "alice", "pw");
   settings.implicit_tls = true;
   auto st = smtp::DeliverMessage(settings, Mail(), Quick());
   EXPECT_THAT(ErrorText(st), StartsWith("tls: "));
+  Lines t = peer.Transcript();
+  ASSERT_THAT(Commands(t), ElementsAre("#1", "<raw>"));
+  ASSERT_FALSE(t.back().empty());
+  EXPECT_EQ(t.back()[0], '\x16') << "a TLS handshake record";
 }
 
 }  // namespace

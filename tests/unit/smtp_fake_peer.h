@@ -21,7 +21,7 @@ namespace smtp_test {
 // Reply actions beyond plain reply lines.
 inline constexpr char kClose[] = "<close>";   // hang up without a reply
 inline constexpr char kHang[] = "<hang>";     // never answer; wait for the client to go
-inline constexpr char kNotTls[] = "<not-tls>";  // after this reply, take what comes as raw bytes
+inline constexpr char kNotTls[] = "<not-tls>";  // after this reply, refuse TLS and keep what comes
 
 struct PeerScript {
   std::string greeting = "220 fake.test ESMTP";
@@ -29,7 +29,7 @@ struct PeerScript {
   std::vector<std::string> ehlo = {"250-fake.test", "250-8BITMIME", "250 SMTPUTF8"};
   // Replies to lines that start with the given text (first match wins).
   // A reply may hold several lines separated by "\r\n", and may be one of
-  // the actions above or end with "\r\n" + kNotTls.
+  // the actions above or end with "\r\n" + kNotTls (the greeting, too).
   std::vector<std::pair<std::string, std::string>> replies;
 };
 
@@ -131,8 +131,9 @@ class FakePeer {
       if (!n || *n == 0) break;
       raw.append(chunk, *n);
       if (record && !answered) {
-        // Whatever the client hoped for, this is no TLS server hello.
-        answered = Send(s, "this is not TLS");
+        // Whatever the client hoped for: a fatal handshake_failure alert.
+        answered = !s.Write(std::string("\x15\x03\x03\x00\x02\x02\x28", 7),
+                            platform::DeadlineAfter(kWait));
       }
     }
     if (record) {
@@ -171,6 +172,10 @@ class FakePeer {
     if (reply == kClose) return false;
     if (reply == kHang) {
       WaitForClose(s, false);
+      return false;
+    }
+    if (reply == kNotTls) {
+      WaitForClose(s, true);
       return false;
     }
     std::string text = reply;

@@ -101,6 +101,14 @@ class SmtpUnderWine(unittest.TestCase):
                 if tls_max:
                     self.assertEqual(s.messages()[0]["tls_version"], "TLSv1.2")
 
+    def test_certificate_for_another_name_is_refused(self):
+        # Wine does check names; an unknown root it lets pass (proven on Linux).
+        with self.server(mode="starttls", cert="wrong-name", users={"alice": "pw"}) as s:
+            out = self.deliver(s.port, host="localhost", user="alice", password="pw")
+            self.assertEqual(out, "tls: certificate is not valid for localhost")
+            self.assertEqual(s.commands(), ["EHLO localhost", "STARTTLS"])
+            self.assertEqual(s.messages(), [])
+
     def test_refused_password_is_reported(self):
         with self.server(mode="starttls", users={"alice": "right"}, mechanisms=["PLAIN"]) as s:
             out = self.deliver(s.port, host="localhost", user="alice", password="wrong")
