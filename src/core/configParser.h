@@ -18,10 +18,20 @@ namespace core {
 class MailConfiguration {
  public:
   MailConfiguration();  // empty tree: every lookup gives its fallback
-  // Dotted, case-insensitive keys ("smtp.settings.host").
-  std::string GetText(std::string_view key) const;               // fallback ""
-  int64_t GetInteger(std::string_view key) const;                // fallback 0
-  std::vector<std::string> GetTextList(std::string_view key) const;  // fallback {}
+  // Dotted, case-insensitive keys ("smtp.settings.host"); at each level the
+  // longest run of parts that names an entry wins, and "list.0" picks an
+  // element. A missing key or a value that does not convert gives the fallback.
+  //
+  // GetText: integers in decimal, floats in their shortest form without an
+  // exponent ("587", "2.5"), booleans as "true"/"false", dates and times in
+  // RFC 3339 form ("1979-05-27T07:32:00Z"); lists and tables give "".
+  std::string GetText(std::string_view key) const;
+  // GetInteger: floats truncated, booleans 1/0, texts read as integer literals
+  // ("587", "587.00", "0x24B", "0o1113", "0b1001001011", "01113", "5_8_7").
+  int64_t GetInteger(std::string_view key) const;
+  // GetTextList: a list's elements as by GetText, a text split at runs of
+  // Unicode white space, another scalar as one element; a table gives {}.
+  std::vector<std::string> GetTextList(std::string_view key) const;
 
   struct Tree;
 
@@ -48,9 +58,12 @@ extern MailConfiguration mailConfig;
 // since 1970 UTC. 0 at start.
 extern int64_t modifiedtime;
 
-// (changed, modification time) of the watched file against modifiedtime.
+// (changed, modification time) of the watched file, dir + separator +
+// "corvane.toml", against modifiedtime; (false, 0) when its status cannot be
+// read ("Check Mail Config Failed: ..." is logged). Changes nothing.
 std::pair<bool, int64_t> CheckConfigModified();
 std::pair<bool, int64_t> CheckConfigModified(const std::string& dir);
+// Records `mtime` in modifiedtime and logs it.
 void UpdateLastModified(int64_t mtime);
 void UpdateLastModified(int64_t mtime, const std::string& dir);
 
@@ -61,7 +74,8 @@ struct LatestEventId {
   bool operator==(const LatestEventId&) const = default;
 };
 
-// Loads the progress file (in the configuration folder by default).
+// Loads the progress file (in the configuration folder by default). Always
+// gives a record: what could not be read stays -1, and failures are logged.
 LatestEventId LoadLatestEventId();
 LatestEventId LoadLatestEventId(const std::string& dir);
 // Replaces the progress file atomically; failures are logged.

@@ -1,7 +1,194 @@
 #include "core/mailSender.h"
 
+#include <charconv>
+#include <iterator>
+#include <limits>
+#include <utility>
+
+#include "core/configParser.h"
+#include "core/eventHandle.h"
+#include "core/mime.h"
+#include "logger/logger.h"
+#include "platform/civil.h"
+#include "platform/clock.h"
+#include "platform/platform.h"
+
 namespace core {
 
-void RunTestMail() {}
+namespace {
+
+std::string HostNameOrEmpty() {
+  auto host = platform::HostName();
+  if (!host) {
+    logger::FileErrorf("Cannot get hostname: {}", host.error());
+    return {};
+  }
+  return *host;
+}
+
+// SystemTime counts nanoseconds in 64 bits, which reach from 1677 to 2262.
+// An instant beyond is shown with the zone state at the nearer end of that
+// span rather than overflowing.
+platform::CivilTime LocalTimeAt(int64_t epoch) {
+  constexpr int64_t kLimit = std::numeric_limits<int64_t>::max() / 1'000'000'000;
+  if (epoch >= -kLimit && epoch <= kLimit) return platform::ToLocal(platform::FromUnixSeconds(epoch));
+  platform::CivilTime t = platform::ToLocal(platform::FromUnixSeconds(epoch < 0 ? -kLimit : kLimit));
+  int64_t days = platform::civil::FloorDiv(epoch, 86400);
+  int64_t secs = epoch - days * 86400 + t.offset_seconds;
+  const int64_t carry = platform::civil::FloorDiv(secs, 86400);
+  days += carry;
+  secs -= carry * 86400;
+  platform::civil::FromDays(days, t.year, t.month, t.day);
+  t.weekday = platform::civil::Weekday(days);
+  t.hour = static_cast<int>(secs / 3600);
+  t.minute = static_cast<int>(secs / 60 % 60);
+  t.second = static_cast<int>(secs % 60);
+  t.nanosecond = 0;
+  return t;
+}
+
+// `value` in decimal, zero-padded to `width` digits after any minus sign.
+void AppendNumber(std::string& out, int64_t value, int width) {
+  char digits[24];
+  const auto end = std::to_chars(digits, std::end(digits), value).ptr;
+  const char* first = digits;
+  if (*first == '-') out += *first++;
+  const int count = static_cast<int>(end - first);
+  if (count < width) out.append(static_cast<size_t>(width - count), '0');
+  out.append(first, static_cast<size_t>(end - first));
+}
+
+// "2023-03-07 14:05:09 +0800 CST"
+void AppendEventTime(std::string& out, const platform::CivilTime& t) {
+  AppendNumber(out, t.year, 4);
+  out += '-';
+  AppendNumber(out, t.month, 2);
+  out += '-';
+  AppendNumber(out, t.day, 2);
+  out += ' ';
+  AppendNumber(out, t.hour, 2);
+  out += ':';
+  AppendNumber(out, t.minute, 2);
+  out += ':';
+  AppendNumber(out, t.second, 2);
+  out += ' ';
+  const std::string offset = mime::OffsetText(t.offset_seconds);
+  out += offset;
+  out += ' ';
+  out += t.abbreviation.empty() ? offset : t.abbreviation;
+}
+
+std::string Join(const std::vector<std::string>& lines, std::string_view separator) {
+  size_t size = 0;
+  for (const std::string& line : lines) size += line.size() + separator.size();
+  std::string out;
+  out.reserve(size);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i) out += separator;
+    out += lines[i];
+  }
+  return out;
+}
+
+// Composes the mail to `to` from the configured sender and delivers it.
+norvex::Status Deliver(const MailConfiguration& config, std::vector<std::string> to,
+                       std::string subject, std::string body, const DeliverFunc& deliver) {
+  mime::Content content{config.GetText("smtp.settings.from"), std::move(to), std::move(subject),
+                        std::move(body)};
+  const smtp::Message message = mime::Compose(content, platform::ToLocal(platform::Now()));
+  return deliver(MakeDeliverySettings(config), message);
+}
+
+norvex::Status DeliverOverSmtp(const smtp::DeliverySettings& settings, const smtp::Message& message) {
+  return smtp::DeliverMessage(settings, message);
+}
+
+}  // namespace
+
+std::string EventTimeText(int64_t epoch) { return EventTimeText(LocalTimeAt(epoch)); }
+
+
+std::string EventTimeText(const platform::CivilTime& t) {
+  std::string out;
+  AppendEventTime(out, t);
+  return out;
+}
+
+std::vector<std::string> MergePendingEvents(const PendingEvents& pending) {
+  const std::string host = HostNameOrEmpty();
+  std::vector<std::string> lines;
+  if (pending.NorvexEvents.empty()) return lines;
+  lines.reserve(pending.NorvexEvents.size() + 1);
+  lines.push_back("Trevalon(" + host + ") events:\n");
+  // "[time][severity][component][component id] detail\n", the texts as they
+  // came. Written by hand: a report may hold many thousand lines.
+  for (const EventResult& event : pending.NorvexEvents) {
+    std::string& line = lines.emplace_back();
+    line.reserve(48 + event.Severity.size() + event.Component.size() + event.Detail.size());
+    line += '[';
+    AppendEventTime(line, LocalTimeAt(event.Epoch));
+    line += "][";
+    line += event.Severity;
+    line += "][";
+    line += event.Component;
+    line += "][";
+    AppendNumber(line, event.ComponentId, 1);
+    line += "] ";
+    line += event.Detail;
+    line += '\n';
+  }
+  return lines;
+}
+
+smtp::DeliverySettings MakeDeliverySettings(const MailConfiguration& config) {
+  smtp::DeliverySettings settings;
+  settings.host = config.GetText("smtp.settings.host");
+  settings.port = config.GetInteger("smtp.settings.port");
+  settings.username = config.GetText("smtp.auth.username");
+  settings.password = config.GetText("smtp.auth.password");
+  const bool credentials = !settings.username.empty() || !settings.password.empty();
+  settings.implicit_tls = credentials && settings.port == 465;
+  return settings;
+}
+
+bool SendEventMail(const MailConfiguration& config, const std::vector<std::string>& contents) {
+  return SendEventMail(config, contents, DeliverOverSmtp);
+}
+
+bool SendEventMail(const MailConfiguration& config, const std::vector<std::string>& contents,
+                   const DeliverFunc& deliver) {
+  std::vector<std::string> to = config.GetTextList("receivers.mails");
+  logger::FileDebugf("To mails: {}", to);
+  const std::string host = HostNameOrEmpty();
+  const norvex::Status err = Deliver(config, std::move(to), fmt::format("Trevalon Server({}) Events", host),
+                                     Join(contents, "\n"), deliver);
+  if (err) {
+    logger::FileErrorf("Send Mail Failed: {}", *err);
+    return false;
+  }
+  logger::FileInfof("Send Mail Successfully.");
+  return true;
+}
+
+void SendTestMail(const MailConfiguration& config) { SendTestMail(config, DeliverOverSmtp); }
+
+void SendTestMail(const MailConfiguration& config, const DeliverFunc& deliver) {
+  std::vector<std::string> to = config.GetTextList("receivers.mails");
+  logger::ConInfof("Send mail to: {}", to);
+  const std::string host = HostNameOrEmpty();
+  const norvex::Status err =
+      Deliver(config, std::move(to), fmt::format("Test Mail from Trevalon Server({})", host),
+              fmt::format("This is test mail from Trevalon server({})\n", host), deliver);
+  if (err) {
+    logger::ConErrorf("Send Test Mail Failed: {}", *err);
+    return;
+  }
+  logger::ConInfof("Send Test Mail Successfully.");
+}
+
+void RunTestMail() {
+  mailConfig = LoadConfiguration();
+  SendTestMail(MailConfiguration(mailConfig));
+}
 
 }  // namespace core

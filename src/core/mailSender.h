@@ -1,13 +1,51 @@
 #pragma once
-// The report body, the MIME message, the event mail and the test mail.
+// The report body, the event mail and the test mail.
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "base/error.h"
+#include "platform/clock.h"
+#include "smtp/smtp.h"
+
 namespace core {
 
-// The test-mail road of --test-mail: load the configuration, send the test
-// mail, report the outcome on the console.
+class MailConfiguration;
+struct PendingEvents;
+
+// The report lines of one poll, each ending with a line feed: the heading
+// "Trevalon(<host>) events:" and one line per controller event, in order.
+// Empty when there is no controller event. Reads the host name afresh; when
+// it cannot be read, that is logged and the name is empty.
+std::vector<std::string> MergePendingEvents(const PendingEvents& pending);
+
+// An event's time in the local zone, "2023-03-07 14:05:09 +0800 CST"; the
+// offset stands again in place of an empty zone abbreviation.
+std::string EventTimeText(int64_t epoch);
+std::string EventTimeText(const platform::CivilTime& t);
+
+// How to reach the configured server. Credentials go along when a user name
+// or a password is set; implicit TLS is used exactly then and on port 465.
+smtp::DeliverySettings MakeDeliverySettings(const MailConfiguration& config);
+
+// Hands one message to the server: smtp::DeliverMessage, or a stand-in.
+using DeliverFunc =
+    std::function<norvex::Status(const smtp::DeliverySettings&, const smtp::Message&)>;
+
+// Mails the report `contents` (joined with line feeds) to the configured
+// recipients. True when the server accepted it; a failure is logged.
+bool SendEventMail(const MailConfiguration& config, const std::vector<std::string>& contents);
+bool SendEventMail(const MailConfiguration& config, const std::vector<std::string>& contents,
+                   const DeliverFunc& deliver);
+
+// Sends the test mail; the recipients and the outcome go to the console.
+void SendTestMail(const MailConfiguration& config);
+void SendTestMail(const MailConfiguration& config, const DeliverFunc& deliver);
+
+// The test-mail road of --test-mail: loads the configuration into
+// mailConfig and sends the test mail.
 void RunTestMail();
 
 }  // namespace core

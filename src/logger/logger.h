@@ -6,14 +6,18 @@
 // atomic load: no formatting, no clock reading.
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "logger/format.h"
+#include "platform/clock.h"
 
 namespace logger {
+
+struct FileWriterOptions;
 
 using Level = int8_t;
 inline constexpr Level DebugLevel = -1;
@@ -45,12 +49,28 @@ std::string ColoredLevelText(Level level);
 // "\x1b[<c>m<s>\x1b[0m"
 std::string addColor(Color c, std::string_view s);
 
-// Builds the loggers and the log-file writer (which opens nothing yet).
-// Call once, first thing in main, before any log call.
+// Builds the loggers and the log-file writer for platform::LogFilePath()
+// with the product's settings (100 MiB, 7 backups); the file is opened at the
+// first file line. Call once, first thing in main, before any log call.
 void New();
-// Flushes the loggers; failures are ignored. Nothing is buffered, so this
-// only exists to mirror New().
+// The same for another log file or other writer settings. Calling it again
+// (tests) replaces the writer; no line may be in flight then.
+void New(const FileWriterOptions& options);
+// Closes the log file and drops file lines until New runs again (tests).
+void CloseFileLogForTesting();
+// Flushes the loggers; failures are ignored. Every line reaches the operating
+// system before its call returns, so there is nothing to flush.
 void Free();
+
+// The lines as the sinks get them, for a given entry time.
+// Console: coloured level tag, blank, message, line feed.
+std::string ConsoleLine(Level level, std::string_view message);
+// File: "[2024-03-05 14:07:09.042] [INFO ] message\n", `local` in local time.
+std::string FileLine(const platform::CivilTime& local, Level level, std::string_view message);
+// "2024-03-05 14:07:09.0421337 +0100 CET m=+3.512004501 write error: <error>\n",
+// `since_start` being the monotonic time since the process started.
+std::string WriteErrorReport(const platform::CivilTime& local, std::chrono::nanoseconds since_start,
+                             std::string_view error);
 
 namespace detail {
 enum class Sink { Console, File };
@@ -59,11 +79,12 @@ inline bool Enabled(Sink sink, Level level) {
   return level >= threshold.load(std::memory_order_relaxed);
 }
 void Emit(Sink sink, Level level, std::string_view message);
+void EmitFormatted(Sink sink, Level level, fmt::string_view format, fmt::format_args args);
 
 template <class... Args>
 void Log(Sink sink, Level level, fmt::format_string<Args...> format, Args&&... args) {
   if (!Enabled(sink, level)) return;
-  Emit(sink, level, fmt::format(format, std::forward<Args>(args)...));
+  EmitFormatted(sink, level, format, fmt::make_format_args(args...));
 }
 inline void LogVerbatim(Sink sink, Level level, std::string_view message) {
   if (!Enabled(sink, level)) return;

@@ -1,13 +1,54 @@
 #include "main/app.h"
 
+#include <utility>
+
+#include "core/mailSender.h"
 #include "logger/logger.h"
+#include "main/serviceMode.h"
+#include "platform/platform.h"
 
 namespace app {
 
-int Main(int, char**) {
+bool runService = false;
+bool sendTestMail = false;
+
+Command rootCmd(std::string(kCommandName), std::string(kLongDescription),
+                Dispatcher(runService, sendTestMail, Modes{RunServiceMode, core::RunTestMail}));
+
+Command::RunFunc Dispatcher(const bool& service, const bool& testMail, Modes modes) {
+  return
+      [&service, &testMail, modes = std::move(modes)](Command&, const std::vector<std::string>&) {
+        if (service) {
+          modes.service();
+        } else if (testMail) {
+          modes.testMail();
+        }
+      };
+}
+
+void DeclareModeFlags(Command& cmd, bool* service, bool* testMail) {
+  cmd.AddBoolFlag(service, "service", 's', "run routine service");
+  cmd.AddBoolFlag(testMail, "test-mail", 't', "send test mail");
+}
+
+void Execute(const std::vector<std::string>& args) {
+  platform::ExitProcess(RunCommandLine(rootCmd, args, RealProcess()));
+}
+
+int Main(int argc, char** argv) {
   logger::New();
-  logger::Free();
-  return 0;
+  DeclareModeFlags(rootCmd, &runService, &sendTestMail);
+
+  const std::vector<std::string> args = platform::CommandLineArgs(argc, argv);
+  if (args.empty()) {
+    // No parse run on this road: no desktop-shell check, no help switch.
+    (void)platform::WriteStderr(rootCmd.UsageString());
+    logger::Free();
+    return 0;
+  }
+  // Ends the process; the logger is never released on this road, so every
+  // log line must already have reached its sink when it was written.
+  Execute(args);
 }
 
 }  // namespace app

@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <string>
 
 #include "platform/fs.h"
 #include "platform/platform.h"
@@ -95,12 +97,29 @@ norvex::Result<std::string> ReadFile(const std::string& path) {
 }
 
 norvex::Status WriteFileAtomic(const std::string& path, std::string_view data, uint32_t permissions) {
-  const std::string tmp = path + ".tmp";
-  auto file = Open(tmp, O_WRONLY | O_CREAT | O_TRUNC, permissions);
-  if (!file) return file.error();
-  norvex::Status err = (*file)->Write(data);
-  if (!err) err = (*file)->Sync();
-  norvex::Status closed = (*file)->Close();
+  // A temporary name of its own for every write, created exclusively: two
+  // writers sharing one temporary file could rename a mix of both.
+  static std::atomic<uint64_t> sequence{0};
+  std::string tmp;
+  std::unique_ptr<WritableFile> file;
+  for (int attempt = 0; !file; ++attempt) {
+    tmp = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(sequence++);
+    auto opened = Open(tmp, O_WRONLY | O_CREAT | O_EXCL, permissions);
+    if (opened) {
+      file = std::move(*opened);
+    } else if (opened.error().code != EEXIST || attempt == 99) {
+      return opened.error();
+    }
+  }
+  norvex::Status err;
+  // The replacement keeps the access rights of the file it replaces.
+  struct stat old {};
+  if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&
+      ::chmod(tmp.c_str(), old.st_mode & 07777) != 0)
+    err = OsError("chmod", tmp, errno);
+  if (!err) err = file->Write(data);
+  if (!err) err = file->Sync();
+  norvex::Status closed = file->Close();
   if (!err) err = closed;
   if (!err && ::rename(tmp.c_str(), path.c_str()) != 0)
     err = norvex::MakeError("rename " + tmp + " " + path + ": " + ErrorText(errno), errno);

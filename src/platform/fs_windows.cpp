@@ -1,5 +1,8 @@
 #include <windows.h>
 
+#include <atomic>
+#include <string>
+
 #include "platform/fs.h"
 #include "platform/platform.h"
 #include "platform/utf16_windows.h"
@@ -59,14 +62,35 @@ norvex::Result<std::unique_ptr<WritableFile>> Open(const std::string& path, DWOR
 }  // namespace
 
 norvex::Result<FileStatus> Stat(const std::string& path) {
-  WIN32_FILE_ATTRIBUTE_DATA data{};
-  if (!GetFileAttributesExW(Widen(path).c_str(), GetFileExInfoStandard, &data))
-    return std::unexpected(OsError("stat", path, GetLastError()));
+  const std::wstring wpath = Widen(path);
+  DWORD attributes;
+  FILETIME written;
+  uint64_t size;
+  // Opening the path (with no access asked for) follows links to their target;
+  // GetFileAttributesExW would describe the link itself. It still serves for
+  // the few files that cannot be opened even so (a sharing violation).
+  ScopedHandle h(CreateFileW(wpath.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                             nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (h.valid() && GetFileInformationByHandle(h.get(), &info)) {
+    attributes = info.dwFileAttributes;
+    written = info.ftLastWriteTime;
+    size = (static_cast<uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+  } else {
+    DWORD err = GetLastError();
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (err != ERROR_SHARING_VIOLATION ||
+        !GetFileAttributesExW(wpath.c_str(), GetFileExInfoStandard, &data))
+      return std::unexpected(OsError("stat", path, err));
+    attributes = data.dwFileAttributes;
+    written = data.ftLastWriteTime;
+    size = (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+  }
   FileStatus s;
-  s.is_directory = (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-  s.size = (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
-  s.mtime_seconds = UnixSeconds(data.ftLastWriteTime);
-  s.permissions = (data.dwFileAttributes & FILE_ATTRIBUTE_READONLY) ? 0444 : 0666;
+  s.is_directory = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+  s.size = size;
+  s.mtime_seconds = UnixSeconds(written);
+  s.permissions = (attributes & FILE_ATTRIBUTE_READONLY) ? 0444 : 0666;
   if (s.is_directory) s.permissions |= 0111;
   return s;
 }
@@ -92,22 +116,38 @@ norvex::Result<std::string> ReadFile(const std::string& path) {
   return data;
 }
 
-norvex::Status WriteFileAtomic(const std::string& path, std::string_view data, uint32_t permissions) {
-  const std::string tmp = path + ".tmp";
-  auto file = CreateTruncate(tmp, permissions | 0200);
-  if (!file) return file.error();
-  norvex::Status err = (*file)->Write(data);
-  if (!err) err = (*file)->Sync();
-  norvex::Status closed = (*file)->Close();
+norvex::Status WriteFileAtomic(const std::string& path, std::string_view data, uint32_t) {
+  // A temporary name of its own for every write, created exclusively: two
+  // writers sharing one temporary file could rename a mix of both.
+  static std::atomic<uint64_t> sequence{0};
+  std::string tmp;
+  std::unique_ptr<WritableFile> file;
+  for (int attempt = 0; !file; ++attempt) {
+    tmp = path + ".tmp-" + std::to_string(GetCurrentProcessId()) + "-" +
+          std::to_string(sequence++);
+    auto opened = Open(tmp, GENERIC_WRITE, CREATE_NEW, FILE_ATTRIBUTE_NORMAL);
+    if (opened) {
+      file = std::move(*opened);
+    } else if (opened.error().code != ERROR_FILE_EXISTS || attempt == 99) {
+      return opened.error();
+    }
+  }
+  norvex::Status err = file->Write(data);
+  if (!err) err = file->Sync();
+  norvex::Status closed = file->Close();
   if (!err) err = closed;
+  // Write-through: the rename is on disk when the call returns.
   if (!err && !MoveFileExW(Widen(tmp).c_str(), Widen(path).c_str(),
                            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     DWORD e = GetLastError();
     err = norvex::MakeError("rename " + tmp + " " + path + ": " + ErrorText(static_cast<int>(e)),
                             static_cast<int>(e));
   }
-  if (err) DeleteFileW(Widen(tmp).c_str());
-  return err;
+  if (err) {
+    DeleteFileW(Widen(tmp).c_str());
+    return err;
+  }
+  return std::nullopt;
 }
 
 norvex::Result<std::unique_ptr<WritableFile>> OpenAppend(const std::string& path) {

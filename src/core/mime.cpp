@@ -1,0 +1,258 @@
+#include "core/mime.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+#include <fmt/format.h>
+
+namespace core::mime {
+
+namespace {
+
+constexpr char kHex[] = "0123456789ABCDEF";
+
+// Longest line, line end excluded (RFC 2045 and RFC 2047 both allow 76).
+constexpr ptrdiff_t kMaxLine = 76;
+// RFC 5322's hard limit; a long list of addresses, which cannot be cut,
+// goes on to a new line before it passes this.
+constexpr size_t kMaxFieldLine = 998;
+// Content of one encoded word: 75 minus "=?UTF-8?q?" and "?=".
+constexpr size_t kMaxWordContent = 63;
+constexpr std::string_view kWordStart = "=?UTF-8?q?";
+
+void AppendHex(std::string& out, unsigned char b) {
+  out += '=';
+  out += kHex[b >> 4];
+  out += kHex[b & 0x0F];
+}
+
+bool IsContinuation(std::string_view s, size_t i) {
+  return i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80;
+}
+
+bool InRange(std::string_view s, size_t i, unsigned char lo, unsigned char hi) {
+  return i < s.size() && static_cast<unsigned char>(s[i]) >= lo &&
+         static_cast<unsigned char>(s[i]) <= hi;
+}
+
+// Length of the well-formed UTF-8 character at s[i], or 1 for a byte that
+// does not start one (overlong forms, surrogates and values past U+10FFFF
+// included), so that such a byte is a character of its own.
+size_t CharLength(std::string_view s, size_t i) {
+  const unsigned char b = static_cast<unsigned char>(s[i]);
+  if (b >= 0xC2 && b <= 0xDF) return IsContinuation(s, i + 1) ? 2 : 1;
+  if (b >= 0xE0 && b <= 0xEF) {
+    const unsigned char lo = b == 0xE0 ? 0xA0 : 0x80, hi = b == 0xED ? 0x9F : 0xBF;
+    return InRange(s, i + 1, lo, hi) && IsContinuation(s, i + 2) ? 3 : 1;
+  }
+  if (b >= 0xF0 && b <= 0xF4) {
+    const unsigned char lo = b == 0xF0 ? 0x90 : 0x80, hi = b == 0xF4 ? 0x8F : 0xBF;
+    return InRange(s, i + 1, lo, hi) && IsContinuation(s, i + 2) && IsContinuation(s, i + 3)
+               ? 4
+               : 1;
+  }
+  return 1;
+}
+
+size_t LineLength(const std::string& out) {
+  const size_t lf = out.rfind('\n');
+  return lf == std::string::npos ? out.size() : out.size() - lf - 1;
+}
+
+bool StandsForItself(unsigned char b) {
+  return b >= ' ' && b <= '~' && b != '=' && b != '?' && b != '_';
+}
+
+// Writes the part of a too long value that fits `room`, and the line break
+// after it; returns the rest.
+std::string_view CutValue(std::string& out, std::string_view value, ptrdiff_t room) {
+  const std::string_view head = value.substr(0, room > 0 ? static_cast<size_t>(room) : 0);
+  if (size_t lf = head.find('\n'); lf != std::string_view::npos) {
+    out += value.substr(0, lf + 1);
+    return value.substr(lf + 1);
+  }
+  if (size_t space = head.rfind(' '); space != std::string_view::npos) {
+    out += value.substr(0, space);
+    out += "\r\n ";
+    return value.substr(space + 1);
+  }
+  // No clean place within the line: break at the first one after it, even
+  // though that line grows past the limit.
+  for (size_t i = kMaxLine - 1; i < value.size(); ++i) {
+    if (value[i] == ' ') {
+      out += value.substr(0, i);
+      out += "\r\n ";
+      return value.substr(i + 1);
+    }
+    if (value[i] == '\n') {
+      out += value.substr(0, i + 1);
+      return value.substr(i + 1);
+    }
+  }
+  out += value;
+  return {};
+}
+
+// Bytes a quoted-printable line carries as they are. Blanks too, unless they
+// end a line (decided where they occur).
+constexpr std::array<bool, 256> kQpLiteral = [] {
+  std::array<bool, 256> t{};
+  for (int b = '!'; b <= '~'; ++b) t[b] = b != '=';
+  t[' '] = t['\t'] = true;
+  return t;
+}();
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+}  // namespace
+
+std::string EncodeHeaderValue(std::string_view value) {
+  bool plain = true;
+  for (char c : value) {
+    const unsigned char b = static_cast<unsigned char>(c);
+    plain = plain && ((b >= 0x20 && b <= 0x7E) || b == '\t');
+  }
+  if (plain) return std::string(value);
+
+  std::string out(kWordStart);
+  size_t used = 0;
+  for (size_t i = 0; i < value.size();) {
+    const unsigned char b = static_cast<unsigned char>(value[i]);
+    const size_t length = StandsForItself(b) ? 1 : CharLength(value, i);
+    const size_t cost = StandsForItself(b) ? 1 : 3 * length;
+    if (used + cost > kMaxWordContent) {
+      out += "?= ";
+      out += kWordStart;
+      used = 0;
+    }
+    for (size_t k = i; k < i + length; ++k) {
+      const unsigned char c = static_cast<unsigned char>(value[k]);
+      if (c == ' ')
+        out += '_';
+      else if (StandsForItself(c))
+        out += static_cast<char>(c);
+      else
+        AppendHex(out, c);
+    }
+    used += cost;
+    i += length;
+  }
+  out += "?=";
+  return out;
+}
+
+void AppendField(std::string& out, std::string_view name, const std::vector<std::string>& values) {
+  out += name;
+  if (values.empty()) {
+    out += ":\r\n";
+    return;
+  }
+  out += ": ";
+  ptrdiff_t room = kMaxLine - static_cast<ptrdiff_t>(name.size()) - 2;
+  for (size_t i = 0; i < values.size(); ++i) {
+    std::string_view value = values[i];
+    if (room < 1 || (i != 0 && LineLength(out) + 2 + value.size() > kMaxFieldLine)) {
+      out += i == 0 ? "\r\n " : ",\r\n ";
+      room = kMaxLine - 1;
+    } else if (i != 0) {
+      out += ", ";
+      room -= 2;
+    }
+    while (static_cast<ptrdiff_t>(value.size()) > room) {
+      value = CutValue(out, value, room);
+      room = kMaxLine - 1;
+    }
+    out += value;
+    if (size_t lf = value.rfind('\n'); lf != std::string_view::npos)
+      room = kMaxLine - 1 - static_cast<ptrdiff_t>(value.size() - lf - 1);
+    else
+      room -= static_cast<ptrdiff_t>(value.size());
+  }
+  out += "\r\n";
+}
+
+void AppendQuotedPrintable(std::string& out, std::string_view body) {
+  // Characters before the line end; a soft break's "=" makes the 76th.
+  constexpr size_t kRoom = kMaxLine - 1;
+  out.reserve(out.size() + body.size() + body.size() / kRoom * 3 + 8);
+  const size_t n = body.size();
+  size_t col = 0;
+  size_t i = 0;
+  while (i < n) {
+    const char c = body[i];
+    const bool literal = kQpLiteral[static_cast<unsigned char>(c)] &&
+                         !(IsBlank(c) && (i + 1 == n || IsLineEnd(body[i + 1])));
+    if (literal) {
+      if (col == kRoom) {
+        out += "=\r\n";
+        col = 0;
+      }
+      // The longest run of literal bytes that fits the line. Only its last
+      // byte can precede a line end; a blank there is left for encoding.
+      const size_t limit = std::min(n, i + (kRoom - col));
+      size_t j = i + 1;
+      while (j < limit && kQpLiteral[static_cast<unsigned char>(body[j])]) ++j;
+      if (IsBlank(body[j - 1]) && (j == n || IsLineEnd(body[j]))) --j;
+      out.append(body.data() + i, j - i);
+      col += j - i;
+      i = j;
+    } else if (IsLineEnd(c)) {
+      out += "\r\n";
+      col = 0;
+      i += (c == '\r' && i + 1 < n && body[i + 1] == '\n') ? 2 : 1;
+    } else {
+      if (col + 3 > kRoom) {
+        out += "=\r\n";
+        col = 0;
+      }
+      AppendHex(out, static_cast<unsigned char>(c));
+      col += 3;
+      ++i;
+    }
+  }
+}
+
+std::string DateText(const platform::CivilTime& t) {
+  static constexpr const char* kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+  static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  return fmt::format("{}, {:02} {} {:04} {:02}:{:02}:{:02} {}", kDays[t.weekday], t.day,
+                     kMonths[t.month - 1], t.year, t.hour, t.minute, t.second,
+                     OffsetText(t.offset_seconds));
+}
+
+std::string OffsetText(int offset_seconds) {
+  // Whole minutes, as a numeric zone can show no more.
+  const int minutes = offset_seconds / 60;
+  const int magnitude = minutes < 0 ? -minutes : minutes;
+  std::string out(1, minutes < 0 ? '-' : '+');
+  if (magnitude / 60 < 10) out += '0';
+  out += std::to_string(magnitude / 60);
+  out += static_cast<char>('0' + magnitude % 60 / 10);
+  out += static_cast<char>('0' + magnitude % 10);
+  return out;
+}
+
+smtp::Message Compose(const Content& content, const platform::CivilTime& date) {
+  smtp::Message message;
+  message.from = EncodeHeaderValue(content.from);
+  for (const std::string& to : content.to) message.to.push_back(EncodeHeaderValue(to));
+
+  std::string& text = message.text;
+  // Room for the headers, the line ends and soft breaks, and some encoding.
+  text.reserve(1024 + content.body.size() + content.body.size() / 8);
+  AppendField(text, "Mime-Version", {"1.0"});
+  AppendField(text, "Date", {DateText(date)});
+  AppendField(text, "From", {message.from});
+  AppendField(text, "To", message.to);
+  AppendField(text, "Subject", {EncodeHeaderValue(content.subject)});
+  AppendField(text, "Content-Type", {"text/plain; charset=UTF-8"});
+  AppendField(text, "Content-Transfer-Encoding", {"quoted-printable"});
+  text += "\r\n";
+  AppendQuotedPrintable(text, content.body);
+  return message;
+}
+
+}  // namespace core::mime

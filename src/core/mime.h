@@ -1,0 +1,49 @@
+#pragma once
+// The plain-text MIME message of a mail: header value encoding (RFC 2047 Q
+// words), header folding, the quoted-printable body (RFC 2045) and the whole
+// message text. Pure functions: the same input gives the same octets.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/clock.h"
+#include "smtp/smtp.h"
+
+namespace core::mime {
+
+// The value unchanged when it holds only printable ASCII, spaces and tabs;
+// otherwise the whole value as UTF-8 Q-encoded words of at most 63 content
+// characters, separated by single spaces. A line break or a non-ASCII byte
+// therefore never reaches the header as such.
+std::string EncodeHeaderValue(std::string_view value);
+
+// Appends the field "name: value, value" ending with CR LF, folded onto
+// continuation lines that begin with a space where a line would pass 76
+// characters. No values give "name:".
+void AppendField(std::string& out, std::string_view name, const std::vector<std::string>& values);
+
+// Appends `body` in quoted-printable: lines of at most 76 characters with soft
+// breaks, CR, LF and CR LF each ending a line as one CR LF, blanks before a
+// line end encoded.
+void AppendQuotedPrintable(std::string& out, std::string_view body);
+
+// The date as mail headers show it: "Tue, 07 Mar 2023 14:05:09 +0800".
+std::string DateText(const platform::CivilTime& t);
+
+// A UTC offset as "+hhmm" / "-hhmm" (seconds dropped).
+std::string OffsetText(int offset_seconds);
+
+// What a mail says, before encoding.
+struct Content {
+  std::string from;
+  std::vector<std::string> to;
+  std::string subject;
+  std::string body;  // plain text, UTF-8
+};
+
+// The message ready for delivery: the encoded From and To values and the
+// whole text (headers, empty line, quoted-printable body), dated `date`.
+smtp::Message Compose(const Content& content, const platform::CivilTime& date);
+
+}  // namespace core::mime

@@ -1,0 +1,72 @@
+#pragma once
+// TCP byte streams with deadlines, upgradable to TLS in place. Implemented
+// with BSD sockets and OpenSSL (net_posix.cpp) and with Winsock and Schannel
+// (net_windows.cpp).
+//
+// Every blocking call takes a deadline; when it passes, the call fails with
+// an "i/o timeout" error and the stream should be closed. Streams are not
+// thread-safe: one thread uses a stream at a time.
+
+#include <chrono>
+#include <cstddef>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "base/error.h"
+
+namespace platform {
+
+using Deadline = std::chrono::steady_clock::time_point;
+
+inline Deadline DeadlineAfter(std::chrono::milliseconds timeout) {
+  return std::chrono::steady_clock::now() + timeout;
+}
+
+class Stream {
+ public:
+  virtual ~Stream() = default;  // closes the connection (no TLS close_notify)
+
+  // Reads what is available, at least one byte and at most `buffer.size()`.
+  // Returns 0 at the end of the stream (the peer closed its side).
+  virtual norvex::Result<size_t> Read(std::span<char> buffer, Deadline deadline) = 0;
+
+  // Writes all of `data`.
+  virtual norvex::Status Write(std::string_view data, Deadline deadline) = 0;
+
+  // Performs a TLS client handshake on this connection; from then on Read and
+  // Write go through TLS. Offers TLS 1.2 and 1.3 only, verifies the server's
+  // chain against the system's trusted roots (on Linux OpenSSL's default
+  // paths, so SSL_CERT_FILE and SSL_CERT_DIR apply) and requires the
+  // certificate to be valid for `server_name`, a host name or an IP address.
+  // Names, not addresses, are sent in the server name indication.
+  // REQUIRES: the stream is not under TLS yet.
+  virtual norvex::Status StartTls(const std::string& server_name, Deadline deadline) = 0;
+
+  virtual bool IsTls() const = 0;
+};
+
+// Splits "host:port" the way Go's net.SplitHostPort does: an IPv6 host must
+// be in square brackets ("[::1]:25"); a bare one ("::1:25") fails with
+// "address ::1:25: too many colons in address".
+norvex::Result<std::pair<std::string, std::string>> SplitHostPort(std::string_view address);
+
+// Connects over TCP to `address` ("host:port"). Name resolution and the
+// connection together take at most `timeout`. The addresses a name resolves
+// to are tried in order within that time.
+norvex::Result<std::unique_ptr<Stream>> Dial(std::string_view address,
+                                             std::chrono::milliseconds timeout);
+
+// A TCP listener on 127.0.0.1 (or ::1) with a port chosen by the system, for
+// tests and local tools that play a server.
+class Listener {
+ public:
+  virtual ~Listener() = default;
+  virtual int Port() const = 0;
+  virtual norvex::Result<std::unique_ptr<Stream>> Accept(Deadline deadline) = 0;
+};
+
+norvex::Result<std::unique_ptr<Listener>> ListenLoopback(bool ipv6 = false);
+
+}  // namespace platform

@@ -1,0 +1,247 @@
+#include "smtp/address.h"
+
+#include <cstdio>
+
+namespace smtp {
+namespace {
+
+using norvex::Result;
+
+bool IsAtext(unsigned char c, bool dot) {
+  if (c == '.') return dot;
+  if (c >= 0x80) return true;  // UTF-8 (RFC 6532)
+  if (c <= ' ' || c == 0x7f) return false;
+  switch (c) {
+    case '(': case ')': case '<': case '>': case '[': case ']':
+    case ':': case ';': case '@': case '\\': case ',': case '"':
+      return false;
+    default:
+      return true;
+  }
+}
+
+bool IsWsp(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+class Parser {
+ public:
+  explicit Parser(std::string_view s) : s_(s) {}
+
+  Result<std::string> Mailbox() {
+    if (auto st = SkipCfws(); !st) return std::unexpected(st.error());
+    if (AtEnd()) return norvex::Fail("no address");
+
+    // A bare address is tried first; failing that, a display name and an
+    // address in angle brackets. Once a bare address got past its "@", its
+    // own fault is the one worth reporting.
+    size_t start = i_;
+    auto bare = AddrSpec();
+    if (bare) return End(std::move(*bare));
+    bool meant_bare = past_at_;
+    i_ = start;
+
+    bool atext_only = true;
+    if (Peek() != '<') {
+      auto phrase = Phrase(atext_only);
+      if (!phrase) return meant_bare ? bare : phrase;
+    }
+    if (!Consume('<')) {
+      if (meant_bare) return bare;
+      return norvex::Fail(atext_only ? "missing '@' or angle-addr" : "no angle-addr");
+    }
+    auto spec = AddrSpec();
+    if (!spec) return spec;
+    if (!Consume('>')) return norvex::Fail("unclosed angle-addr");
+    return End(std::move(*spec));
+  }
+
+ private:
+  bool AtEnd() const { return i_ >= s_.size(); }
+  char Peek() const { return AtEnd() ? '\0' : s_[i_]; }
+  bool Consume(char c) {
+    if (Peek() != c || AtEnd()) return false;
+    ++i_;
+    return true;
+  }
+
+  Result<std::string> End(std::string spec) {
+    if (auto st = SkipCfws(); !st) return std::unexpected(st.error());
+    if (!AtEnd()) return norvex::Fail("expected single address");
+    size_t open = spec.find("=?");
+    if (open != std::string::npos && spec.find("?=", open + 2) != std::string::npos) {
+      return norvex::Fail("encoded word in address");
+    }
+    return spec;
+  }
+
+  // Comments nest and may hold quoted pairs.
+  Result<bool> SkipCfws() {
+    for (;;) {
+      while (!AtEnd() && IsWsp(s_[i_])) ++i_;
+      if (Peek() != '(') return true;
+      int depth = 0;
+      do {
+        char c = s_[i_++];
+        if (c == '\\') {
+          if (AtEnd()) break;
+          ++i_;
+        } else if (c == '(') {
+          ++depth;
+        } else if (c == ')') {
+          --depth;
+        }
+      } while (depth > 0 && !AtEnd());
+      if (depth > 0) return norvex::Fail("unclosed comment");
+    }
+  }
+
+  // A dot-atom (dot) or an atom, as written.
+  Result<std::string> Atom(bool dot) {
+    size_t start = i_;
+    while (!AtEnd() && IsAtext(static_cast<unsigned char>(s_[i_]), dot)) ++i_;
+    std::string atom(s_.substr(start, i_ - start));
+    if (atom.empty() ||
+        (dot && (atom.front() == '.' || atom.back() == '.' || atom.find("..") != std::string::npos))) {
+      i_ = start;
+      return norvex::Fail("invalid string");
+    }
+    return atom;
+  }
+
+  // A quoted string, as written (quotes and escapes kept).
+  Result<std::string> QuotedString() {
+    size_t start = i_++;
+    while (!AtEnd()) {
+      char c = s_[i_++];
+      if (c == '"') return std::string(s_.substr(start, i_ - start));
+      if (c == '\\') {
+        if (AtEnd()) break;
+        unsigned char q = static_cast<unsigned char>(s_[i_]);
+        if (q < ' ' && q != '\t') return norvex::Fail("bad character in quoted-string");
+        ++i_;
+      } else if ((static_cast<unsigned char>(c) < ' ' && c != '\t') || c == 0x7f) {
+        return norvex::Fail("bad character in quoted-string");
+      }
+    }
+    return norvex::Fail("unclosed quoted-string");
+  }
+
+  Result<std::string> AddrSpec() {
+    if (auto st = SkipCfws(); !st) return std::unexpected(st.error());
+    if (AtEnd()) return norvex::Fail("no address");
+    auto local = Peek() == '"' ? QuotedString() : Atom(true);
+    if (!local) return local;
+    if (auto st = SkipCfws(); !st) return std::unexpected(st.error());
+    if (!Consume('@')) return norvex::Fail("missing @ in address");
+    past_at_ = true;
+    if (auto st = SkipCfws(); !st) return std::unexpected(st.error());
+    if (AtEnd()) return norvex::Fail("no domain in address");
+    Result<std::string> domain;
+    if (Peek() == '[') {
+      size_t start = i_++;
+      while (!AtEnd() && s_[i_] != ']') {
+        unsigned char c = static_cast<unsigned char>(s_[i_]);
+        if (c <= ' ' || c == '[' || c == '\\' || c == 0x7f) return norvex::Fail("bad character in domain literal");
+        ++i_;
+      }
+      if (!Consume(']')) return norvex::Fail("unclosed domain literal");
+      domain = std::string(s_.substr(start, i_ - start));
+    } else {
+      domain = Atom(true);
+      if (!domain) return domain;
+    }
+    if (auto st = SkipCfws(); !st) return std::unexpected(st.error());
+    return *local + "@" + *domain;
+  }
+
+  // A display name: words (atoms, with the obsolete dots allowed, or quoted
+  // strings) separated by white space and comments.
+  Result<std::string> Phrase(bool& atext_only) {
+    std::string phrase;
+    for (;;) {
+      if (auto st = SkipCfws(); !st) return std::unexpected(st.error());
+      Result<std::string> word;
+      if (Peek() == '"') {
+        atext_only = false;
+        word = QuotedString();
+      } else if (!AtEnd() && IsAtext(static_cast<unsigned char>(Peek()), true)) {
+        word = Atom(true);
+        if (!word) {  // dots anywhere are tolerated in names
+          size_t start = i_;
+          while (!AtEnd() && IsAtext(static_cast<unsigned char>(s_[i_]), true)) ++i_;
+          word = std::string(s_.substr(start, i_ - start));
+        }
+      } else {
+        break;
+      }
+      if (!word) return word;
+      if (!phrase.empty()) {
+        phrase += ' ';
+        atext_only = false;
+      }
+      phrase += *word;
+    }
+    if (phrase.empty()) return norvex::Fail("missing word in phrase");
+    return phrase;
+  }
+
+  std::string_view s_;
+  size_t i_ = 0;
+  bool past_at_ = false;  // the last addr-spec attempt consumed its "@"
+};
+
+// Length of the valid UTF-8 sequence at the start of `s`, or 0.
+size_t Utf8Length(std::string_view s) {
+  auto b = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+  unsigned char c = b(0);
+  size_t n = c >= 0xf0 && c <= 0xf4 ? 4 : c >= 0xe0 ? 3 : c >= 0xc2 && c < 0xe0 ? 2 : 0;
+  if (n == 0 || s.size() < n) return 0;
+  for (size_t k = 1; k < n; ++k) {
+    if ((b(k) & 0xc0) != 0x80) return 0;
+  }
+  if (n == 3 && ((c == 0xe0 && b(1) < 0xa0) || (c == 0xed && b(1) >= 0xa0))) return 0;
+  if (n == 4 && ((c == 0xf0 && b(1) < 0x90) || (c == 0xf4 && b(1) >= 0x90))) return 0;
+  return n;
+}
+
+}  // namespace
+
+Result<std::string> ParseMailbox(std::string_view value) {
+  return Parser(value).Mailbox();
+}
+
+std::string Quote(std::string_view text) {
+  std::string out = "\"";
+  for (size_t i = 0; i < text.size();) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x80) {
+      if (size_t n = Utf8Length(text.substr(i))) {
+        out.append(text.substr(i, n));
+        i += n;
+        continue;
+      }
+    }
+    ++i;
+    switch (c) {
+      case '"': out += "\\\""; continue;
+      case '\\': out += "\\\\"; continue;
+      case '\a': out += "\\a"; continue;
+      case '\b': out += "\\b"; continue;
+      case '\f': out += "\\f"; continue;
+      case '\n': out += "\\n"; continue;
+      case '\r': out += "\\r"; continue;
+      case '\t': out += "\\t"; continue;
+      case '\v': out += "\\v"; continue;
+      default: break;
+    }
+    if (c < ' ' || c >= 0x7f) {
+      char hex[5];
+      std::snprintf(hex, sizeof hex, "\\x%02x", c);
+      out += hex;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out + "\"";
+}
+
+}  // namespace smtp

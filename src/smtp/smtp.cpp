@@ -1,0 +1,429 @@
+#include "smtp/smtp.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <optional>
+#include <tuple>
+#include <utility>
+
+#include "platform/net.h"
+#include "smtp/address.h"
+#include "smtp/base64.h"
+#include "smtp/hmac_md5.h"
+
+namespace smtp {
+namespace {
+
+using norvex::Error;
+using norvex::MakeError;
+using norvex::Result;
+using norvex::Status;
+using platform::DeadlineAfter;
+
+// Component prefix of the texts that come from this client itself.
+constexpr std::string_view kPrefix = "smtp: ";
+// The name this client gives in EHLO and HELO.
+constexpr std::string_view kLocalName = "localhost";
+// A reply line longer than this is no SMTP and would only eat memory.
+constexpr size_t kMaxLine = 1 << 20;
+// The message text goes out in blocks of this size, each under its own time limit.
+constexpr size_t kDataBlock = 64 * 1024;
+
+struct Reply {
+  int code = 0;
+  std::string text;
+};
+
+// One SMTP connection: command lines out, replies in.
+class Conn {
+ public:
+  Conn(std::unique_ptr<platform::Stream> stream, const Timeouts& timeouts)
+      : stream_(std::move(stream)), timeouts_(timeouts) {}
+
+  platform::Stream& stream() { return *stream_; }
+  // True once a read found the end of the stream.
+  bool eof() const { return eof_; }
+  // True once reading or writing failed (end of stream, time-out, network):
+  // nothing more can be said on this connection.
+  bool broken() const { return broken_; }
+
+  // Reads one reply. `expect`: 0 any code; 1-9 that class; 10-99 that
+  // decade; 100-999 exactly that code.
+  Result<Reply> ReadReply(int expect, std::chrono::milliseconds timeout) {
+    platform::Deadline deadline = DeadlineAfter(timeout);
+    auto first = ReadLine(deadline);
+    if (!first) return std::unexpected(first.error());
+    auto parsed = ParseLine(*first);
+    if (!parsed) return std::unexpected(parsed.error());
+    auto [code, more, text] = std::move(*parsed);
+    while (more) {
+      auto line = ReadLine(deadline);
+      if (!line) return std::unexpected(line.error());
+      auto next = ParseLine(*line);
+      if (!next || std::get<0>(*next) != code) {
+        // A malformed continuation ends the reply; its line is kept whole.
+        text += "\n" + *line;
+        break;
+      }
+      text += "\n" + std::get<2>(*next);
+      more = std::get<1>(*next);
+    }
+    bool ok = expect == 0 || (expect < 10 && code / 100 == expect) ||
+              (expect < 100 && expect >= 10 && code / 10 == expect) || code == expect;
+    if (!ok) return norvex::Fail(fmt::format("{:03d} {}", code, text));
+    return Reply{code, std::move(text)};
+  }
+
+  Status WriteLine(std::string_view line) {
+    std::string out(line);
+    out += "\r\n";
+    return Write(out, timeouts_.reply);
+  }
+
+  Status Write(std::string_view data, std::chrono::milliseconds timeout) {
+    Status st = stream_->Write(data, DeadlineAfter(timeout));
+    if (st) broken_ = true;
+    return st;
+  }
+
+  Result<Reply> Cmd(int expect, std::string_view line) {
+    if (auto st = WriteLine(line)) return std::unexpected(*st);
+    return ReadReply(expect, timeouts_.reply);
+  }
+
+ private:
+  Result<std::string> ReadLine(platform::Deadline deadline) {
+    for (;;) {
+      size_t lf = buffer_.find('\n', scanned_);
+      if (lf != std::string::npos) {
+        std::string line = buffer_.substr(0, lf);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        buffer_.erase(0, lf + 1);
+        scanned_ = 0;
+        return line;
+      }
+      scanned_ = buffer_.size();
+      if (buffer_.size() > kMaxLine) return norvex::Fail("reply line too long");
+      char chunk[4096];
+      auto n = stream_->Read(chunk, deadline);
+      if (!n) {
+        broken_ = true;
+        return std::unexpected(n.error());
+      }
+      if (*n == 0) {
+        eof_ = broken_ = true;
+        if (buffer_.empty()) return norvex::Fail("connection closed by the server");
+        std::string line = std::move(buffer_);  // a last line without its end
+        buffer_.clear();
+        scanned_ = 0;
+        return line;
+      }
+      buffer_.append(chunk, *n);
+    }
+  }
+
+  static Result<std::tuple<int, bool, std::string>> ParseLine(const std::string& line) {
+    if (line.size() < 4 || (line[3] != ' ' && line[3] != '-')) {
+      return norvex::Fail("short response: " + line);
+    }
+    int code = 0;
+    for (int k = 0; k < 3; ++k) {
+      if (line[k] < '0' || line[k] > '9') return norvex::Fail("invalid response code: " + line);
+      code = code * 10 + (line[k] - '0');
+    }
+    if (code < 100) return norvex::Fail("invalid response code: " + line);
+    return std::tuple{code, line[3] == '-', line.substr(4)};
+  }
+
+  std::unique_ptr<platform::Stream> stream_;
+  Timeouts timeouts_;
+  std::string buffer_;
+  size_t scanned_ = 0;  // bytes of buffer_ known to hold no line feed
+  bool eof_ = false;
+  bool broken_ = false;
+};
+
+enum class Mechanism { kPlain, kLogin, kCramMd5 };
+
+// The mechanism for the parameters of an AUTH keyword.
+Mechanism ChooseMechanism(std::string_view offered) {
+  if (offered.find("CRAM-MD5") != std::string_view::npos) return Mechanism::kCramMd5;
+  if (offered.find("LOGIN") != std::string_view::npos &&
+      offered.find("PLAIN") == std::string_view::npos) {
+    return Mechanism::kLogin;
+  }
+  return Mechanism::kPlain;
+}
+
+// An open connection after greeting, EHLO/HELO, STARTTLS and authentication.
+struct Session {
+  std::unique_ptr<Conn> conn;
+  std::map<std::string, std::string> extensions;  // from the last EHLO reply
+  std::optional<Error> hello_error;                // EHLO and HELO both failed
+  std::string server_name;                         // configured host, brackets removed
+};
+
+void Quit(Conn& conn) { (void)conn.Cmd(221, "QUIT"); }
+
+Status Ehlo(Session& s) {
+  auto reply = s.conn->Cmd(250, fmt::format("EHLO {}", kLocalName));
+  if (!reply) return reply.error();
+  s.extensions.clear();
+  std::string_view text = reply->text;
+  size_t lf = text.find('\n');
+  while (lf != std::string_view::npos) {
+    text.remove_prefix(lf + 1);
+    lf = text.find('\n');
+    std::string_view line = text.substr(0, lf);
+    size_t sp = line.find(' ');
+    s.extensions[std::string(line.substr(0, sp))] =
+        sp == std::string_view::npos ? std::string() : std::string(line.substr(sp + 1));
+  }
+  return std::nullopt;
+}
+
+// The initial response of a mechanism, or the refusal of its start.
+Result<std::optional<std::string>> StartMechanism(Mechanism mech, const Session& s,
+                                                  const DeliverySettings& settings) {
+  const std::string& host = s.server_name;
+  bool safe = s.conn->stream().IsTls() || host == "localhost" || host == "127.0.0.1" || host == "::1";
+  switch (mech) {
+    case Mechanism::kPlain:
+      if (!safe) return norvex::Fail("unencrypted connection");
+      return std::string("\0", 1) + settings.username + std::string("\0", 1) + settings.password;
+    case Mechanism::kLogin:
+      if (!safe) return norvex::Fail(std::string(kPrefix) + "unencrypted connection");
+      return std::nullopt;
+    case Mechanism::kCramMd5:
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+Result<std::string> AnswerChallenge(Mechanism mech, const std::string& challenge,
+                                    const DeliverySettings& settings) {
+  switch (mech) {
+    case Mechanism::kPlain:
+      return norvex::Fail("unexpected server challenge");
+    case Mechanism::kLogin:
+      if (challenge == "Username:") return settings.username;
+      if (challenge == "Password:") return settings.password;
+      return norvex::Fail(fmt::format("{}unexpected server challenge: {}", kPrefix, challenge));
+    case Mechanism::kCramMd5: {
+      auto mac = HmacMd5(settings.password, challenge);
+      if (!mac) return std::unexpected(mac.error());
+      std::string answer = settings.username + " ";
+      for (unsigned char b : *mac) answer += fmt::format("{:02x}", b);
+      return answer;
+    }
+  }
+  return norvex::Fail("unknown mechanism");
+}
+
+constexpr std::string_view MechanismName(Mechanism mech) {
+  switch (mech) {
+    case Mechanism::kPlain: return "PLAIN";
+    case Mechanism::kLogin: return "LOGIN";
+    case Mechanism::kCramMd5: return "CRAM-MD5";
+  }
+  return "";
+}
+
+Status Authenticate(Session& s, Mechanism mech, const DeliverySettings& settings) {
+  Conn& conn = *s.conn;
+  auto initial = StartMechanism(mech, s, settings);
+  if (!initial) {
+    Quit(conn);
+    return initial.error();
+  }
+  std::string line = fmt::format("AUTH {}", MechanismName(mech));
+  if (*initial) line += " " + Base64Encode(**initial);
+  auto reply = conn.Cmd(0, line);
+  while (reply) {
+    Result<std::string> answer;
+    if (reply->code == 235) return std::nullopt;
+    if (reply->code == 334) {
+      auto challenge = Base64Decode(reply->text);
+      answer = challenge ? AnswerChallenge(mech, *challenge, settings)
+                         : std::unexpected(challenge.error());
+    } else {
+      answer = norvex::Fail(fmt::format("{:03d} {}", reply->code, reply->text));
+    }
+    if (!answer) {
+      (void)conn.Cmd(501, "*");
+      Quit(conn);
+      return answer.error();
+    }
+    reply = conn.Cmd(0, Base64Encode(*answer));
+  }
+  return reply.error();
+}
+
+// Opens a connection and takes it up to the mail transaction. `mech` holds
+// the mechanism chosen on the first connection; a reconnect authenticates
+// with it whatever the new AUTH list says.
+Result<Session> Open(const DeliverySettings& settings, const Timeouts& timeouts,
+                     std::optional<Mechanism>& mech, bool reconnect) {
+  std::string address = fmt::format("{}:{}", settings.host, settings.port);
+  auto stream = platform::Dial(address, timeouts.connect);
+  if (!stream) return std::unexpected(stream.error());
+  Session s;
+  s.server_name = platform::SplitHostPort(address).value_or(std::pair<std::string, std::string>{}).first;
+  s.conn = std::make_unique<Conn>(std::move(*stream), timeouts);
+  Conn& conn = *s.conn;
+
+  if (settings.implicit_tls) {
+    if (auto st = conn.stream().StartTls(s.server_name, DeadlineAfter(timeouts.reply))) {
+      return std::unexpected(*st);
+    }
+  }
+  if (auto greeting = conn.ReadReply(220, timeouts.reply); !greeting) {
+    return std::unexpected(greeting.error());
+  }
+  if (Ehlo(s)) {
+    s.extensions.clear();
+    if (auto helo = conn.Cmd(250, fmt::format("HELO {}", kLocalName)); !helo) {
+      s.hello_error = helo.error();
+      return s;
+    }
+  }
+  if (!settings.implicit_tls && s.extensions.contains("STARTTLS")) {
+    if (auto reply = conn.Cmd(220, "STARTTLS"); !reply) return std::unexpected(reply.error());
+    if (auto st = conn.stream().StartTls(s.server_name, DeadlineAfter(timeouts.reply))) {
+      return std::unexpected(*st);
+    }
+    if (auto st = Ehlo(s)) return std::unexpected(*st);
+  }
+  if (!reconnect && !settings.username.empty()) {
+    if (auto auth = s.extensions.find("AUTH"); auth != s.extensions.end()) {
+      mech = ChooseMechanism(auth->second);
+    }
+  }
+  if (mech) {
+    // Only a reconnect gets here after a failed HELO; it cannot authenticate.
+    if (s.hello_error) return std::unexpected(*s.hello_error);
+    if (auto st = Authenticate(s, *mech, settings)) return std::unexpected(*st);
+  }
+  return s;
+}
+
+// The message text for DATA: leading dots doubled, bare line feeds made CR
+// LF, a missing last line end added. The terminating "." line is not part.
+std::string DotStuff(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 32 + 2);
+  bool line_start = true;
+  char prev = '\0';
+  for (char c : text) {
+    if (line_start && c == '.') out += '.';
+    if (c == '\n' && prev != '\r') out += '\r';
+    out += c;
+    line_start = c == '\n';
+    prev = c;
+  }
+  if (text.empty() || !line_start) {  // an empty text, too, gets its line end
+    if (prev != '\r') out += '\r';
+    out += '\n';
+  }
+  return out;
+}
+
+struct Envelope {
+  std::string from;
+  std::vector<std::string> to;
+};
+
+Result<std::string> EnvelopeAddress(const std::string& value) {
+  auto address = ParseMailbox(value);
+  if (!address) {
+    return norvex::Fail(
+        fmt::format("{}invalid address {}: {}", kPrefix, Quote(value), address.error().message));
+  }
+  return address;
+}
+
+Result<Envelope> MakeEnvelope(const Message& message) {
+  Envelope envelope;
+  auto from = EnvelopeAddress(message.from);
+  if (!from) return std::unexpected(from.error());
+  envelope.from = std::move(*from);
+  for (const std::string& value : message.to) {
+    auto to = EnvelopeAddress(value);
+    if (!to) return std::unexpected(to.error());
+    if (std::find(envelope.to.begin(), envelope.to.end(), *to) == envelope.to.end()) {
+      envelope.to.push_back(std::move(*to));
+    }
+  }
+  return envelope;
+}
+
+Status MailFrom(Session& s, const std::string& from) {
+  std::string line = fmt::format("MAIL FROM:<{}>", from);
+  if (s.extensions.contains("8BITMIME")) line += " BODY=8BITMIME";
+  if (s.extensions.contains("SMTPUTF8")) line += " SMTPUTF8";
+  auto reply = s.conn->Cmd(250, line);
+  if (!reply) return reply.error();
+  return std::nullopt;
+}
+
+// The transaction from the envelope on. `s` may be replaced by a new
+// connection when the server closes the first one at MAIL FROM.
+Status Transaction(Session& s, const Message& message, const DeliverySettings& settings,
+                   const Timeouts& timeouts, std::optional<Mechanism>& mech) {
+  auto envelope = MakeEnvelope(message);
+  if (!envelope) return envelope.error();
+  if (s.hello_error) return s.hello_error;
+
+  if (auto st = MailFrom(s, envelope->from)) {
+    if (!s.conn->eof()) return st;
+    // Servers drop idle or overloaded connections here; one fresh
+    // connection is worth a try, more would only hammer a failing server.
+    auto again = Open(settings, timeouts, mech, /*reconnect=*/true);
+    if (!again) return st;
+    s = std::move(*again);
+    if (s.hello_error) return s.hello_error;
+    if (auto st2 = MailFrom(s, envelope->from)) return st2;
+  }
+  Conn& conn = *s.conn;
+  for (const std::string& to : envelope->to) {
+    if (auto reply = conn.Cmd(25, fmt::format("RCPT TO:<{}>", to)); !reply) return reply.error();
+  }
+  if (auto reply = conn.Cmd(354, "DATA"); !reply) return reply.error();
+
+  std::string data = DotStuff(message.text);
+  std::string_view rest = data;
+  Status write_error;
+  while (!rest.empty() && !write_error) {
+    std::string_view block = rest.substr(0, kDataBlock);
+    rest.remove_prefix(block.size());
+    write_error = conn.Write(block, timeouts.data_block);
+  }
+  if (write_error) {
+    (void)conn.Write(".\r\n", timeouts.data_block);
+    return write_error;
+  }
+  if (auto st = conn.Write(".\r\n", timeouts.data_block)) return st;
+  if (auto reply = conn.ReadReply(250, timeouts.final_reply); !reply) return reply.error();
+  return std::nullopt;
+}
+
+}  // namespace
+
+norvex::Status DeliverMessage(const DeliverySettings& settings, const Message& message,
+                              const Timeouts& timeouts) {
+  std::optional<Mechanism> mech;
+  auto session = Open(settings, timeouts, mech, /*reconnect=*/false);
+  if (!session) return session.error();
+  Status status = Transaction(*session, message, settings, timeouts, mech);
+  // After a failed EHLO and HELO there is no session to end politely; after
+  // a network failure or time-out nobody would answer QUIT.
+  if (!session->hello_error && !session->conn->broken()) Quit(*session->conn);
+  if (!status) return std::nullopt;
+  return norvex::WrapError(
+      fmt::format("{}could not send email 1: {}", kPrefix, status->message), *status);
+}
+
+}  // namespace smtp

@@ -1,0 +1,169 @@
+// Writer cases that need POSIX permission bits, symbolic links, or a process
+// of another user.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "logger/fileWriter.h"
+#include "logger/format.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+const std::string kLogName = "norvex_mail_notification.log";
+const platform::SystemTime kRotationTime = platform::FromUnixSeconds(1709618829) + 42ms;
+const std::string kFirstBackup = "norvex_mail_notification-2024-03-05T06-07-09.042.log";
+
+std::string ReadAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void WriteAll(const fs::path& p, std::string_view data) {
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out << data;
+}
+
+mode_t Mode(const fs::path& p) {
+  struct stat st {};
+  EXPECT_EQ(::stat(p.c_str(), &st), 0) << p;
+  return st.st_mode & 07777;
+}
+
+class FileWriterPosixTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::random_device rd;
+    dir_ = fs::temp_directory_path() / ("norvex_fwp_" + std::to_string(rd()));
+    fs::create_directories(dir_);
+    log_ = dir_ / kLogName;
+    old_umask_ = ::umask(022);
+  }
+  void TearDown() override {
+    ::umask(old_umask_);
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  logger::FileWriterOptions Options(const fs::path& log, uint64_t max_size) {
+    logger::FileWriterOptions options;
+    options.path = log.string();
+    options.max_size = max_size;
+    options.now = [] { return kRotationTime; };
+    return options;
+  }
+
+  fs::path dir_, log_;
+  mode_t old_umask_ = 022;
+};
+
+TEST_F(FileWriterPosixTest, PermissionBits) {
+  // A new file in new folders: 0644 in folders of 0744.
+  const fs::path log = dir_ / "a" / "logs" / kLogName;
+  {
+    logger::FileWriter writer(Options(log, 100));
+    ASSERT_EQ(writer.Write("x\n"), std::nullopt);
+  }
+  EXPECT_EQ(Mode(log), 0644u);
+  EXPECT_EQ(Mode(dir_ / "a"), 0744u);
+  EXPECT_EQ(Mode(dir_ / "a" / "logs"), 0744u);
+
+  // A rotated file hands its bits on.
+  ASSERT_EQ(::chmod(log.c_str(), 0600), 0);
+  logger::FileWriter writer(Options(log, 100));
+  ASSERT_EQ(writer.Write(std::string(99, 'y')), std::nullopt);
+  EXPECT_EQ(ReadAll(log.parent_path() / kFirstBackup), "x\n");
+  EXPECT_EQ(Mode(log), 0600u);
+}
+
+TEST_F(FileWriterPosixTest, OpeningFailuresAreReportedAndRetried) {
+  // The log file is a link into a folder that does not exist.
+  fs::create_symlink(dir_ / "missing" / "target.log", log_);
+  logger::FileWriter writer(Options(log_, 100));
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    auto err = writer.Write("x\n");
+    ASSERT_TRUE(err);
+    EXPECT_EQ(err->message,
+              "can't open new logfile: open " + log_.string() + ": No such file or directory");
+  }
+  fs::create_directory(dir_ / "missing");
+  ASSERT_EQ(writer.Write("x\n"), std::nullopt);
+  EXPECT_EQ(ReadAll(dir_ / "missing" / "target.log"), "x\n");
+}
+
+TEST_F(FileWriterPosixTest, LogsFolderReplacedByAFile) {
+  const fs::path logs = dir_ / "logs", log = logs / kLogName;
+  logger::FileWriter writer(Options(log, 10));
+  ASSERT_EQ(writer.Write("0123456789"), std::nullopt);
+  fs::rename(logs, dir_ / "moved");
+  WriteAll(logs, "not a folder");
+
+  auto err = writer.Write("next");  // rotates
+  ASSERT_TRUE(err);
+  EXPECT_EQ(err->message,
+            "can't make directories for new logfile: mkdir " + logs.string() + ": Not a directory");
+  err = writer.Write("next");  // opens anew
+  ASSERT_TRUE(err);
+  EXPECT_EQ(err->message, "error getting log file info: stat " + log.string() + ": Not a directory");
+  EXPECT_EQ(ReadAll(dir_ / "moved" / kLogName), "0123456789");
+}
+
+// Runs `body` in a child process as an unprivileged user (when this one is
+// privileged) and gives its exit status, -1 when it did not exit normally.
+template <class Body>
+int RunUnprivileged(Body body) {
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(100);
+    ::_exit(body());
+  }
+  int status = 0;
+  if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+// Root's writes ignore permission bits, so the read-only case runs as nobody.
+TEST_F(FileWriterPosixTest, ReadOnlyLogFileIsMovedAside) {
+  ASSERT_EQ(::chmod(dir_.c_str(), 0777), 0);
+  WriteAll(log_, "old\n");
+  ASSERT_EQ(::chmod(log_.c_str(), 0444), 0);
+  const int status = RunUnprivileged([&] {
+    logger::FileWriter writer(Options(log_, 1000));
+    if (writer.Write("new\n")) return 1;
+    if (writer.Write("more\n")) return 2;
+    return 0;
+  });
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(ReadAll(dir_ / kFirstBackup), "old\n");
+  EXPECT_EQ(ReadAll(log_), "new\nmore\n");
+  EXPECT_EQ(Mode(log_), 0444u);
+}
+
+// Like the logger's writer, a writer that is never destroyed leaves its cleanup
+// thread running; that must not hold up or break the end of the process.
+TEST_F(FileWriterPosixTest, ProcessEndsWithTheCleanupThreadRunning) {
+  for (int i = 0; i < 10; ++i)
+    WriteAll(dir_ / fmt::format("norvex_mail_notification-2024-01-{:02}T00-00-00.000.log", i + 1), "x");
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    auto* writer = new logger::FileWriter(Options(log_, 1000));
+    if (writer->Write("Started\n")) std::exit(1);
+    std::exit(0);  // static destructors run; the writer is left alone
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(ReadAll(log_), "Started\n");
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+// The log lines of the event mail, in a log file under a temporary
+// TREVALON_HOME.
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+
+#include "core/configParser.h"
+#include "core/mailSender.h"
+#include "logger/logger.h"
+
+namespace {
+
+class EventMailLog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    home_ = std::filesystem::temp_directory_path() /
+            ("norvex-mail-log-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(home_ / "logs");
+    if (const char* old = getenv("TREVALON_HOME")) saved_ = old;
+    setenv("TREVALON_HOME", home_.c_str(), 1);
+    logger::New();
+  }
+  void TearDown() override {
+    if (saved_)
+      setenv("TREVALON_HOME", saved_->c_str(), 1);
+    else
+      unsetenv("TREVALON_HOME");
+    logger::New();
+    std::filesystem::remove_all(home_);
+  }
+  std::string Log() const {
+    std::ifstream in(home_ / "logs" / "norvex_mail_notification.log", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+ private:
+  std::filesystem::path home_;
+  std::optional<std::string> saved_;
+};
+
+core::DeliverFunc Outcome(norvex::Status status) {
+  return [status](const smtp::DeliverySettings&, const smtp::Message&) { return status; };
+}
+
+TEST_F(EventMailLog, OutcomeLines) {
+  EXPECT_TRUE(core::SendEventMail(core::MailConfiguration(), {"x\n"}, Outcome(std::nullopt)));
+  EXPECT_FALSE(core::SendEventMail(core::MailConfiguration(), {"x\n"},
+                                   Outcome(norvex::MakeError("550 5.1.1 mailbox unavailable"))));
+  const std::string log = Log();
+  const size_t ok = log.find(" [INFO ] Send Mail Successfully.\n");
+  const size_t failed = log.find(" [ERROR] Send Mail Failed: 550 5.1.1 mailbox unavailable\n");
+  EXPECT_NE(ok, std::string::npos) << log;
+  EXPECT_NE(failed, std::string::npos) << log;
+  EXPECT_LT(ok, failed);
+  // The recipients line is a debug line: below the file logger's level.
+  EXPECT_EQ(log.find("To mails:"), std::string::npos) << log;
+}
+
+}  // namespace

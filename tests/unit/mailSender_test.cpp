@@ -1,0 +1,183 @@
+#include "core/mailSender.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/configParser.h"
+#include "core/eventHandle.h"
+#include "platform/platform.h"
+
+namespace {
+
+using core::EventResult;
+
+std::string Host() { return platform::HostName().value_or(""); }
+
+TEST(MergePendingEvents, NothingPendingGivesNoLines) {
+  EXPECT_TRUE(core::MergePendingEvents({}).empty());
+  // MD events never make a report of their own.
+  core::PendingEvents md_only;
+  md_only.MdEvents.push_back({1, 0, "info", "disk", 0, "x"});
+  EXPECT_TRUE(core::MergePendingEvents(md_only).empty());
+}
+
+TEST(MergePendingEvents, HeadingThenOneLinePerEventInOrder) {
+  struct Case {
+    EventResult event;
+    std::string tail;  // the line after its time text
+  } cases[] = {
+      {{7, 1678169109, "critical", "controller", 0, "Controller reset"},
+       "][critical][controller][0] Controller reset\n"},
+      {{8, 1678169110, "warning", "disk", -3, "Negative id"}, "][warning][disk][-3] Negative id\n"},
+      {{9, 1678169111, "", "", 0, ""}, "][][][0] \n"},
+      {{10, 1678169112, "info", "disk", 9'223'372'036'854'775'807LL, "Drive 2\nreplaced  "},
+       "][info][disk][9223372036854775807] Drive 2\nreplaced  \n"},
+      {{11, -1, "[x]", "%s %d", 1, "{} {0}"}, "][[x]][%s %d][1] {} {0}\n"},
+  };
+  core::PendingEvents pending;
+  for (const auto& c : cases) pending.NorvexEvents.push_back(c.event);
+  const std::vector<std::string> lines = core::MergePendingEvents(pending);
+  ASSERT_EQ(lines.size(), std::size(cases) + 1);
+  EXPECT_EQ(lines[0], "Trevalon(" + Host() + ") events:\n");
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(lines[i + 1], "[" + core::EventTimeText(cases[i].event.Epoch) + cases[i].tail);
+  }
+}
+
+TEST(EventTimeText, Layout) {
+  platform::CivilTime t;
+  t.year = 2023, t.month = 3, t.day = 7, t.hour = 14, t.minute = 5, t.second = 9;
+  t.offset_seconds = 8 * 3600, t.abbreviation = "CST";
+  EXPECT_EQ(core::EventTimeText(t), "2023-03-07 14:05:09 +0800 CST");
+  t.offset_seconds = 5 * 3600 + 30 * 60, t.abbreviation = "";
+  EXPECT_EQ(core::EventTimeText(t), "2023-03-07 14:05:09 +0530 +0530");
+  t.offset_seconds = -(9 * 3600 + 30 * 60), t.abbreviation = "-0930";
+  EXPECT_EQ(core::EventTimeText(t), "2023-03-07 14:05:09 -0930 -0930");
+  t.offset_seconds = 0, t.abbreviation = "UTC";
+  t.year = 987;
+  EXPECT_EQ(core::EventTimeText(t), "0987-03-07 14:05:09 +0000 UTC");
+  t.year = 292277026596;
+  EXPECT_EQ(core::EventTimeText(t), "292277026596-03-07 14:05:09 +0000 UTC");
+  t.year = -44;
+  EXPECT_EQ(core::EventTimeText(t), "-0044-03-07 14:05:09 +0000 UTC");
+}
+
+TEST(EventTimeText, EveryEpochPrints) {
+  // The instants nanosecond clocks cannot hold still print, on the calendar.
+  for (int64_t epoch : std::initializer_list<int64_t>{INT64_MIN, -9'223'372'037, 9'223'372'037, INT64_MAX}) {
+    const std::string text = core::EventTimeText(epoch);
+    EXPECT_GE(text.size(), std::string("2023-03-07 14:05:09 +0800 ?").size()) << epoch;
+  }
+  EXPECT_TRUE(core::EventTimeText(INT64_MAX).starts_with("292277026596-12-0")) << core::EventTimeText(INT64_MAX);
+  EXPECT_TRUE(core::EventTimeText(INT64_MIN).starts_with("-292277022657-01-2")) << core::EventTimeText(INT64_MIN);
+}
+
+struct Delivery {
+  smtp::DeliverySettings settings;
+  smtp::Message message;
+  int calls = 0;
+};
+
+core::DeliverFunc Recorder(Delivery& d, norvex::Status result = std::nullopt) {
+  return [&d, result](const smtp::DeliverySettings& s, const smtp::Message& m) {
+    d.settings = s;
+    d.message = m;
+    ++d.calls;
+    return result;
+  };
+}
+
+std::string Body(const std::string& text) { return text.substr(text.find("\r\n\r\n") + 4); }
+
+TEST(SendEventMail, ReportLinesJoinedWithLineFeeds) {
+  Delivery d;
+  const std::vector<std::string> lines{"Trevalon(h) events:\n", "[t][a][b][1] one\n", "[t][a][b][2] two\n"};
+  EXPECT_TRUE(core::SendEventMail(core::MailConfiguration(), lines, Recorder(d)));
+  ASSERT_EQ(d.calls, 1);
+  EXPECT_EQ(Body(d.message.text),
+            "Trevalon(h) events:\r\n\r\n[t][a][b][1] one\r\n\r\n[t][a][b][2] two\r\n");
+  EXPECT_NE(d.message.text.find("\r\nSubject: Trevalon Server(" + Host() + ") Events\r\n"),
+            std::string::npos)
+      << d.message.text;
+  EXPECT_NE(d.message.text.find("\r\nTo:\r\n"), std::string::npos);
+}
+
+TEST(SendEventMail, FailureIsFalse) {
+  Delivery d;
+  EXPECT_FALSE(core::SendEventMail(core::MailConfiguration(), {"x\n"},
+                                   Recorder(d, norvex::MakeError("550 no"))));
+  EXPECT_EQ(d.calls, 1);
+}
+
+TEST(SendTestMail, SubjectAndBodyNameTheHost) {
+  Delivery d;
+  core::SendTestMail(core::MailConfiguration(), Recorder(d));
+  ASSERT_EQ(d.calls, 1);
+  EXPECT_NE(d.message.text.find("\r\nSubject: Test Mail from Trevalon Server(" + Host() + ")\r\n"),
+            std::string::npos)
+      << d.message.text;
+  EXPECT_EQ(Body(d.message.text), "This is test mail from Trevalon server(" + Host() + ")\r\n");
+}
+
+core::MailConfiguration Config(const std::string& toml) {
+  auto config = core::ParseConfiguration(toml);
+  EXPECT_TRUE(config.has_value()) << toml;
+  return config.value_or(core::MailConfiguration());
+}
+
+TEST(DeliverySettings, ImplicitTlsOnlyWithCredentialsOnPort465) {
+  struct Case {
+    std::string auth;  // the [smtp.auth] table
+    int port;
+    std::string username, password;
+    bool implicit_tls;
+  } cases[] = {
+      {"username = \"u\"\npassword = \"p\"", 465, "u", "p", true},
+      {"username = \"u\"\npassword = \"p\"", 587, "u", "p", false},
+      // A password alone counts as credentials (no login follows without a name).
+      {"password = \"p\"", 465, "", "p", true},
+      {"username = \"u\"", 465, "u", "", true},
+      {"", 465, "", "", false},
+      {"username = \"\"\npassword = \"\"", 465, "", "", false},
+      {"", 25, "", "", false},
+  };
+  for (const auto& c : cases) {
+    const smtp::DeliverySettings s = core::MakeDeliverySettings(
+        Config("[smtp.settings]\nhost = \"mail.example.com\"\nport = " + std::to_string(c.port) +
+               "\n[smtp.auth]\n" + c.auth + "\n"));
+    EXPECT_EQ(s.host, "mail.example.com");
+    EXPECT_EQ(s.port, c.port);
+    EXPECT_EQ(s.username, c.username) << c.auth;
+    EXPECT_EQ(s.password, c.password) << c.auth;
+    EXPECT_EQ(s.implicit_tls, c.implicit_tls) << c.auth << " port " << c.port;
+  }
+  const smtp::DeliverySettings none = core::MakeDeliverySettings(core::MailConfiguration());
+  EXPECT_EQ(none.host, "");
+  EXPECT_EQ(none.port, 0);
+  EXPECT_FALSE(none.implicit_tls);
+}
+
+TEST(SendEventMail, ConfiguredSenderRecipientsAndServer) {
+  const core::MailConfiguration config = Config(
+      "[receivers]\nmails = [\"a@example.com\", \"Ops Team <ops@example.com>\", \"a@example.com\"]\n"
+      "[smtp.settings]\nfrom = \"Notifier <n@example.com>\"\nhost = \"127.0.0.1\"\nport = 2525\n"
+      "[smtp.auth]\nusername = \"n\"\npassword = \"secret\"\n");
+  Delivery d;
+  EXPECT_TRUE(core::SendEventMail(config, {"Trevalon(h) events:\n", "[t][a][b][1] one\n"}, Recorder(d)));
+  EXPECT_EQ(d.settings.host, "127.0.0.1");
+  EXPECT_EQ(d.settings.port, 2525);
+  EXPECT_EQ(d.settings.username, "n");
+  EXPECT_EQ(d.settings.password, "secret");
+  EXPECT_FALSE(d.settings.implicit_tls);
+  EXPECT_EQ(d.message.from, "Notifier <n@example.com>");
+  EXPECT_EQ(d.message.to,
+            (std::vector<std::string>{"a@example.com", "Ops Team <ops@example.com>", "a@example.com"}));
+  EXPECT_NE(d.message.text.find("\r\nFrom: Notifier <n@example.com>\r\n"), std::string::npos);
+  EXPECT_NE(d.message.text.find("\r\nTo: a@example.com, Ops Team <ops@example.com>, a@example.com\r\n"),
+            std::string::npos)
+      << d.message.text;
+}
+
+}  // namespace

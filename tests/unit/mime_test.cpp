@@ -1,0 +1,296 @@
+#include "core/mime.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using core::mime::AppendField;
+using core::mime::AppendQuotedPrintable;
+using core::mime::EncodeHeaderValue;
+
+std::string A(size_t n) { return std::string(n, 'a'); }
+std::string Word(const std::string& content) { return "=?UTF-8?q?" + content + "?="; }
+
+std::string Field(std::string_view name, const std::vector<std::string>& values) {
+  std::string out;
+  AppendField(out, name, values);
+  return out;
+}
+
+std::string Qp(std::string_view body) {
+  std::string out;
+  AppendQuotedPrintable(out, body);
+  return out;
+}
+
+TEST(HeaderValue, PrintableAsciiAndTabsStayAsTheyAre) {
+  for (const std::string value : {"", "Trevalon Server(srv-01) Events", "a\tb", "Ops <ops@example.com>",
+                                  "=?UTF-8?q?x?= _ ? ~"}) {
+    EXPECT_EQ(EncodeHeaderValue(value), value);
+  }
+}
+
+TEST(HeaderValue, QEncodingOfEachKindOfByte) {
+  struct Case {
+    std::string value, expected;
+  } cases[] = {
+      {"caf\xC3\xA9", Word("caf=C3=A9")},
+      // Space, "=", "?", "_" and tab are encoded once the value needs encoding.
+      {"a b=c?d_e\tf\xC3\xA9", Word("a_b=3Dc=3Fd=5Fe=09f=C3=A9")},
+      {"x\x01\x7F", Word("x=01=7F")},
+      // The whole value is encoded, address part included.
+      {"J\xC3\xB6rg <jorg@example.com>", Word("J=C3=B6rg_<jorg@example.com>")},
+  };
+  for (const auto& c : cases) EXPECT_EQ(EncodeHeaderValue(c.value), c.expected) << c.value;
+}
+
+TEST(HeaderValue, WordsHoldAtMost63CharactersAndNeverSplitACharacter) {
+  const std::string e_acute = "\xC3\xA9";                  // costs 6
+  const std::string euro = "\xE2\x82\xAC";                 // costs 9
+  const std::string grin = "\xF0\x9F\x98\x80";             // costs 12
+  struct Case {
+    std::string value, expected;
+  } cases[] = {
+      {A(57) + e_acute, Word(A(57) + "=C3=A9")},
+      {A(58) + e_acute, Word(A(58)) + " " + Word("=C3=A9")},
+      {A(63) + e_acute, Word(A(63)) + " " + Word("=C3=A9")},
+      {A(54) + euro, Word(A(54) + "=E2=82=AC")},
+      {A(55) + euro + "b", Word(A(55)) + " " + Word("=E2=82=ACb")},
+      {A(51) + grin, Word(A(51) + "=F0=9F=98=80")},
+      {A(52) + grin, Word(A(52)) + " " + Word("=F0=9F=98=80")},
+      // Spaces cost 1 like the letters.
+      {std::string(62, ' ') + e_acute, Word(std::string(62, '_')) + " " + Word("=C3=A9")},
+  };
+  for (const auto& c : cases) EXPECT_EQ(EncodeHeaderValue(c.value), c.expected) << c.value;
+}
+
+TEST(HeaderValue, InvalidBytesAreCharactersOfOneByte) {
+  struct Case {
+    std::string value, expected;
+  } cases[] = {
+      {A(60) + "\xFF", Word(A(60) + "=FF")},
+      {A(61) + "\xFF", Word(A(61)) + " " + Word("=FF")},
+      // A cut-off three-byte character: its two bytes may go to two words.
+      {A(58) + "\xE2\x82" + "b", Word(A(58) + "=E2") + " " + Word("=82b")},
+      // Overlong form and encoded surrogate are no characters either.
+      {A(58) + "\xC0\x80", Word(A(58) + "=C0") + " " + Word("=80")},
+      {A(58) + "\xED\xA0\x80", Word(A(58) + "=ED") + " " + Word("=A0=80")},
+  };
+  for (const auto& c : cases) EXPECT_EQ(EncodeHeaderValue(c.value), c.expected) << c.value;
+}
+
+TEST(HeaderField, NoValuesGiveTheBareName) { EXPECT_EQ(Field("To", {}), "To:\r\n"); }
+
+TEST(HeaderField, ShortValuesShareOneLine) {
+  EXPECT_EQ(Field("Subject", {"Hello"}), "Subject: Hello\r\n");
+  EXPECT_EQ(Field("To", {"a@example.com", "a@example.com", "Ops <ops@example.com>"}),
+            "To: a@example.com, a@example.com, Ops <ops@example.com>\r\n");
+}
+
+TEST(HeaderField, LongSubjectFoldsAtItsLastSpaceWithinTheLine) {
+  // "Subject: " leaves 67 characters; the last space before that is after "Trevalon".
+  const std::string host(40, 'h');
+  EXPECT_EQ(Field("Subject", {"Test Mail from Trevalon Server(" + host + ")"}),
+            "Subject: Test Mail from Trevalon\r\n Server(" + host + ")\r\n");
+  // Continuation lines hold 75 characters after their leading space.
+  const std::string words = A(60) + " " + A(70) + " " + A(74) + " " + A(10);
+  EXPECT_EQ(Field("Subject", {words}),
+            "Subject: " + A(60) + "\r\n " + A(70) + "\r\n " + A(74) + "\r\n " + A(10) + "\r\n");
+}
+
+TEST(HeaderField, EncodedWordsBreakOnlyAtASpaceAfterTheLine) {
+  // Words of 72 characters: no space within the 67 left on the first line,
+  // so the break comes at the first space from the 76th character on.
+  const std::string e10 = "=C3=A9=C3=A9=C3=A9=C3=A9=C3=A9=C3=A9=C3=A9=C3=A9=C3=A9=C3=A9";
+  std::string subject;
+  for (int i = 0; i < 30; ++i) subject += "\xC3\xA9";
+  const std::string encoded = EncodeHeaderValue(subject);
+  ASSERT_EQ(encoded, Word(e10) + " " + Word(e10) + " " + Word(e10));
+  EXPECT_EQ(Field("Subject", {encoded}),
+            "Subject: " + Word(e10) + " " + Word(e10) + "\r\n " + Word(e10) + "\r\n");
+}
+
+TEST(HeaderField, LineFeedsInAValueEndItsLines) {
+  EXPECT_EQ(Field("X", {A(10) + "\n" + A(80)}), "X: " + A(10) + "\n" + A(80) + "\r\n");
+  // After a line feed the room counts from the characters behind it.
+  EXPECT_EQ(Field("X", {"a\n" + A(70), "b"}), "X: a\n" + A(70) + ", b\r\n");
+  EXPECT_EQ(Field("X", {"a\n" + A(74), A(5)}), "X: a\n" + A(74) + ", " + A(5) + "\r\n");
+  EXPECT_EQ(Field("X", {"a\n" + A(75), A(5)}), "X: a\n" + A(75) + ",\r\n " + A(5) + "\r\n");
+}
+
+std::vector<std::string> Recipients(int n) {
+  std::vector<std::string> list;
+  for (int i = 1; i <= n; ++i) list.push_back(fmt::format("user{:02}@example.org", i));  // 18 each
+  return list;
+}
+
+std::string Joined(const std::vector<std::string>& list, size_t from, size_t to) {
+  std::string out;
+  for (size_t i = from; i < to; ++i) out += (i > from ? ", " : "") + list[i];
+  return out;
+}
+
+TEST(HeaderField, AddressesWithoutSpacesStayOnTheirLine) {
+  // An address cannot be cut, so it is written whole past the 76th character.
+  const auto six = Recipients(6);
+  EXPECT_EQ(Field("To", six), "To: " + Joined(six, 0, 6) + "\r\n");
+}
+
+TEST(HeaderField, ManyRecipientsNeverPassTheLineLimitOfMail) {
+  // 49 addresses make a line of 982 characters; the 50th would pass 998.
+  const auto fifty = Recipients(50);
+  const std::string field = Field("To", fifty);
+  EXPECT_EQ(field, "To: " + Joined(fifty, 0, 49) + ",\r\n " + fifty[49] + "\r\n");
+  const auto many = Recipients(99);
+  const std::string big = Field("To", many);
+  size_t start = 0, lines = 0;
+  for (size_t end; (end = big.find("\r\n", start)) != std::string::npos; start = end + 2, ++lines)
+    EXPECT_LE(end - start, 998u);
+  EXPECT_EQ(lines, 3u);
+  EXPECT_EQ(start, big.size());
+}
+
+TEST(QuotedPrintable, LongLinesGetSoftBreaksAfter75Characters) {
+  EXPECT_EQ(Qp(A(200)), A(75) + "=\r\n" + A(75) + "=\r\n" + A(50));
+  EXPECT_EQ(Qp(A(75)), A(75));
+  EXPECT_EQ(Qp(A(76)), A(75) + "=\r\na");
+  EXPECT_EQ(Qp(A(75) + "\n" + A(3)), A(75) + "\r\n" + A(3));
+  EXPECT_EQ(Qp(A(150) + "\n"), A(75) + "=\r\n" + A(75) + "\r\n");
+}
+
+TEST(QuotedPrintable, EncodedBytes) {
+  EXPECT_EQ(Qp("1+1=2"), "1+1=3D2");
+  EXPECT_EQ(Qp("Temp \xC2\xB0" "C\n"), "Temp =C2=B0C\r\n");
+  EXPECT_EQ(Qp(std::string("\x00\x01\x7F\xFF", 4)), "=00=01=7F=FF");
+  EXPECT_EQ(Qp(""), "");
+  // An encoded byte is never split: it moves to the next line whole.
+  EXPECT_EQ(Qp(A(72) + "\xC3\xA9"), A(72) + "=C3=\r\n=A9");
+  EXPECT_EQ(Qp(A(73) + "="), A(73) + "=\r\n=3D");
+}
+
+TEST(QuotedPrintable, BlanksBeforeALineEndAreEncoded) {
+  EXPECT_EQ(Qp("a \n"), "a=20\r\n");
+  EXPECT_EQ(Qp("a\t\r\nb"), "a=09\r\nb");
+  EXPECT_EQ(Qp("a  b \t"), "a  b =09");
+  EXPECT_EQ(Qp(" "), "=20");
+  EXPECT_EQ(Qp(A(72) + " \n"), A(72) + "=20\r\n");
+  EXPECT_EQ(Qp(A(74) + " \n"), A(74) + "=\r\n=20\r\n");
+  // A blank before a soft break stays: the "=" protects it.
+  EXPECT_EQ(Qp(A(74) + " b"), A(74) + " =\r\nb");
+}
+
+TEST(QuotedPrintable, EachLineEndBecomesOneCrLf) {
+  EXPECT_EQ(Qp("a\rb\nc\r\nd"), "a\r\nb\r\nc\r\nd");
+  EXPECT_EQ(Qp("a\n\rb"), "a\r\n\r\nb");
+  EXPECT_EQ(Qp("a\r\r\nb\n\n"), "a\r\n\r\nb\r\n\r\n");
+  EXPECT_EQ(Qp("\r"), "\r\n");
+  // CR LF is one line end even where "=" was just encoded.
+  EXPECT_EQ(Qp("=\r\n="), "=3D\r\n=3D");
+}
+
+TEST(QuotedPrintable, NoLineIsLongerThan76Characters) {
+  std::string body;
+  for (int i = 0; i < 2000; ++i) body += static_cast<char>(" a=\xE9\t\n"[i * 7 % 6]);
+  const std::string out = Qp(body);
+  size_t start = 0;
+  for (size_t end; (end = out.find("\r\n", start)) != std::string::npos; start = end + 2)
+    EXPECT_LE(end - start, 76u);
+  EXPECT_LE(out.size() - start, 76u);
+}
+
+TEST(DateText, EnglishNamesAndTheOffset) {
+  platform::CivilTime t;
+  t.year = 2023, t.month = 3, t.day = 7, t.hour = 14, t.minute = 5, t.second = 9, t.weekday = 2;
+  t.offset_seconds = 8 * 3600;
+  EXPECT_EQ(core::mime::DateText(t), "Tue, 07 Mar 2023 14:05:09 +0800");
+  t.year = 1999, t.month = 12, t.day = 31, t.hour = 23, t.minute = 59, t.second = 59, t.weekday = 5;
+  t.offset_seconds = -(3 * 3600 + 30 * 60);
+  EXPECT_EQ(core::mime::DateText(t), "Fri, 31 Dec 1999 23:59:59 -0330");
+  EXPECT_EQ(core::mime::OffsetText(0), "+0000");
+  EXPECT_EQ(core::mime::OffsetText(5 * 3600 + 45 * 60), "+0545");
+  EXPECT_EQ(core::mime::OffsetText(-12 * 3600), "-1200");
+  EXPECT_EQ(core::mime::OffsetText(-30), "+0000");
+}
+
+platform::CivilTime March7() {
+  platform::CivilTime t;
+  t.year = 2023, t.month = 3, t.day = 7, t.hour = 14, t.minute = 5, t.second = 9, t.weekday = 2;
+  t.offset_seconds = 8 * 3600;
+  return t;
+}
+
+TEST(Compose, WholeMessageText) {
+  core::mime::Content content{"Trevalon <alerts@example.com>",
+                              {"admin@example.com", "ops@example.com"},
+                              "Test Mail from Trevalon Server(srv01)",
+                              "This is test mail from Trevalon server(srv01)\n"};
+  const smtp::Message m = core::mime::Compose(content, March7());
+  EXPECT_EQ(m.from, "Trevalon <alerts@example.com>");
+  EXPECT_EQ(m.to, (std::vector<std::string>{"admin@example.com", "ops@example.com"}));
+  EXPECT_EQ(m.text,
+            "Mime-Version: 1.0\r\n"
+            "Date: Tue, 07 Mar 2023 14:05:09 +0800\r\n"
+            "From: Trevalon <alerts@example.com>\r\n"
+            "To: admin@example.com, ops@example.com\r\n"
+            "Subject: Test Mail from Trevalon Server(srv01)\r\n"
+            "Content-Type: text/plain; charset=UTF-8\r\n"
+            "Content-Transfer-Encoding: quoted-printable\r\n"
+            "\r\n"
+            "This is test mail from Trevalon server(srv01)\r\n");
+}
+
+TEST(Compose, EmptySenderAndRecipients) {
+  const smtp::Message m = core::mime::Compose({"", {}, "S", "b\n"}, March7());
+  EXPECT_EQ(m.from, "");
+  EXPECT_TRUE(m.to.empty());
+  EXPECT_NE(m.text.find("\r\nFrom: \r\nTo:\r\nSubject: S\r\n"), std::string::npos) << m.text;
+}
+
+TEST(Compose, EncodedValuesGoToTheEnvelopeToo) {
+  const smtp::Message m =
+      core::mime::Compose({"B\xC3\xBC" "ro <a@example.com>", {"x@example.com", "\xC3\xA9@example.com"}, "S", ""},
+                          March7());
+  EXPECT_EQ(m.from, Word("B=C3=BCro_<a@example.com>"));
+  EXPECT_EQ(m.to, (std::vector<std::string>{"x@example.com", Word("=C3=A9@example.com")}));
+}
+
+// The names of the header fields, checking that the header block is made of
+// field lines and continuation lines only.
+std::multiset<std::string> FieldNames(const std::string& text) {
+  std::multiset<std::string> names;
+  const size_t end = text.find("\r\n\r\n");
+  EXPECT_NE(end, std::string::npos);
+  const std::string header = text.substr(0, end + 2);
+  size_t start = 0;
+  for (size_t eol; (eol = header.find("\r\n", start)) != std::string::npos; start = eol + 2) {
+    const std::string line = header.substr(start, eol - start);
+    EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << line;
+    if (line.starts_with(" ")) continue;
+    names.insert(line.substr(0, line.find(':')));
+  }
+  return names;
+}
+
+TEST(Compose, ValuesCannotAddHeaderFields) {
+  const std::string bcc = "Bcc: victim@example.com";
+  core::mime::Content content{"a@example.com\r\n" + bcc,
+                              {"b@example.com\n" + bcc, "c@example.com\r" + bcc},
+                              "Alert\r\n" + bcc + "\r\n\r\nforged body",
+                              "body\r\n" + bcc + "\n"};
+  const smtp::Message m = core::mime::Compose(content, March7());
+  const std::multiset<std::string> expected{"Mime-Version", "Date", "From", "To", "Subject",
+                                            "Content-Type", "Content-Transfer-Encoding"};
+  EXPECT_EQ(FieldNames(m.text), expected) << m.text;
+  EXPECT_NE(m.text.find("Subject: " + Word("Alert=0D=0ABcc:_victim@example.com=0D=0A=0D=0Aforged_body")),
+            std::string::npos)
+      << m.text;
+  // A line of the body that looks like a field stays in the body.
+  EXPECT_TRUE(m.text.ends_with("\r\n\r\nbody\r\nBcc: victim@example.com\r\n")) << m.text;
+}
+
+}  // namespace

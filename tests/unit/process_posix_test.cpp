@@ -1,0 +1,258 @@
+// The process runner on Linux, with real child processes: shell scripts in a
+// temporary folder stand in for the controller tool.
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "platform/platform.h"
+#include "platform/process.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// A fresh folder for scripts, and PATH/cwd put back afterwards.
+class ProcessPosix : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("norvex-process-" + std::to_string(getpid()) + "-" +
+                                        std::to_string(std::random_device{}()));
+    fs::create_directories(dir_);
+    old_path_ = platform::GetEnv("PATH");
+    old_cwd_ = fs::current_path();
+  }
+  void TearDown() override {
+    fs::current_path(old_cwd_);
+    if (old_path_) (void)platform::SetEnv("PATH", *old_path_);
+    else (void)platform::UnsetEnv("PATH");
+    fs::remove_all(dir_);
+  }
+
+  // Writes an executable shell script and returns its path.
+  std::string Script(const fs::path& path, const std::string& body, fs::perms perms = fs::perms::owner_all) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path) << "#!/bin/sh\n" << body << "\n";
+    fs::permissions(path, perms);
+    return path.string();
+  }
+  std::string Tool(const std::string& body) { return Script(dir_ / "norvexctl", body); }
+
+  fs::path dir_;
+  std::optional<std::string> old_path_;
+  fs::path old_cwd_;
+};
+
+TEST_F(ProcessPosix, RunsAndCollectsBothStreams) {
+  struct Case {
+    const char* name;
+    std::string body;
+    std::vector<std::string> args;
+    platform::RunLimits limits;
+    std::optional<std::string> out;  // nullopt: not checked
+    std::string err, error;
+  };
+  const platform::RunLimits small{300ms, 1000};
+  const Case cases[] = {
+      {"json and stderr apart", R"(printf '{"Result":[]}'; printf 'careful' >&2)", {}, {},
+       R"({"Result":[]})", "careful", ""},
+      {"argument words reach it untouched", R"(for a in "$@"; do printf '[%s]' "$a"; done)",
+       {"a b", "$HOME", "*", ";echo x", ""}, {}, "[a b][$HOME][*][;echo x][]", "", ""},
+      {"stdin is the null device", "cat; echo done", {}, {}, "done\n", "", ""},
+      {"exit status 2 after valid JSON", R"(printf '{}'; exit 2)", {}, {}, "{}", "",
+       "exit status 2"},
+      {"exit status 255", "echo oops >&2; exit 255", {}, {}, "", "oops\n", "exit status 255"},
+      {"killed by a signal", "kill -TERM $$", {}, {}, "", "", "signal: terminated"},
+      {"hangs", "echo started; sleep 30", {}, small, "started\n", "",
+       "norvexctl timed out after 300ms and was killed"},
+      {"closes its pipes and keeps running", "exec >&- 2>&-; sleep 30", {}, small, "", "",
+       "norvexctl timed out after 300ms and was killed"},
+      {"floods standard output", "yes", {}, small, std::nullopt, "",
+       "norvexctl wrote more than 1000 bytes to standard output and was killed"},
+      {"exactly at the output limit", "head -c 1000 /dev/zero | tr '\\0' x", {}, small,
+       std::string(1000, 'x'), "", ""},
+      // Far beyond a pipe's buffer on both streams: only concurrent reading ends this.
+      {"fills standard error first", "head -c 1000000 /dev/zero >&2; printf end", {}, {}, "end",
+       std::string(1000000, '\0'), ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Tool(c.body);
+    platform::SetEnv("PATH", dir_.string() + ":/usr/bin:/bin");
+    platform::RunOutput run = platform::RunProgram("norvexctl", c.args, c.limits);
+    if (c.error.empty()) {
+      EXPECT_FALSE(run.error) << run.error->message;
+    } else {
+      ASSERT_TRUE(run.error);
+      EXPECT_EQ(run.error->message, c.error);
+    }
+    if (c.out) {
+      EXPECT_EQ(run.out, *c.out);
+    }
+    EXPECT_EQ(run.err, c.err);
+  }
+}
+
+TEST_F(ProcessPosix, InheritsEnvironmentAndFolder) {
+  Tool(R"sh(printf '%s|%s' "$NORVEX_PROCESS_TEST" "$(pwd)")sh");
+  ASSERT_FALSE(platform::SetEnv("NORVEX_PROCESS_TEST", "value 1"));
+  fs::current_path(dir_);
+  platform::RunOutput run = platform::RunProgram((dir_ / "norvexctl").string(), {});
+  (void)platform::UnsetEnv("NORVEX_PROCESS_TEST");
+  EXPECT_FALSE(run.error);
+  EXPECT_EQ(run.out, "value 1|" + fs::canonical(dir_).string());
+}
+
+TEST_F(ProcessPosix, LeaksNoDescriptors) {
+  // Opened without close-on-exec, as a careless library might.
+  int leaky = ::open("/dev/null", O_RDONLY);
+  ASSERT_GE(leaky, 0);
+  Tool("exec ls /proc/self/fd");
+  platform::RunOutput run = platform::RunProgram((dir_ / "norvexctl").string(), {});
+  ::close(leaky);
+  ASSERT_FALSE(run.error);
+  std::set<std::string> fds;
+  std::istringstream lines(run.out);
+  for (std::string fd; std::getline(lines, fd);) fds.insert(fd);
+  // 0-2, and the one ls reads the folder through.
+  EXPECT_EQ(fds, (std::set<std::string>{"0", "1", "2", "3"}));
+}
+
+TEST_F(ProcessPosix, TimeoutKillsTheScriptsChildrenToo) {
+  // The child keeps the pipes open after the script has ended.
+  Tool("sleep 30 & echo $! > \"$(dirname \"$0\")/child.pid\"; exit 0");
+  platform::RunOutput run = platform::RunProgram((dir_ / "norvexctl").string(), {}, {300ms, 1000});
+  ASSERT_TRUE(run.error);
+  EXPECT_EQ(run.error->message,
+            (dir_ / "norvexctl").string() + " timed out after 300ms and was killed");
+  pid_t child = 0;
+  std::ifstream(dir_ / "child.pid") >> child;
+  ASSERT_GT(child, 0);
+  // SIGKILL lands at once, but the dying takes a moment: look a while for it to
+  // be gone, or a zombie waiting for its new parent to reap it.
+  std::string state;
+  for (int i = 0; i < 500; ++i) {
+    std::ifstream stat("/proc/" + std::to_string(child) + "/stat");
+    std::string pid, comm;
+    state.clear();
+    if (!(stat >> pid >> comm >> state) || state == "Z") break;
+    std::this_thread::sleep_for(10ms);
+  }
+  EXPECT_TRUE(state.empty() || state == "Z") << "sleep still in state " << state;
+}
+
+TEST_F(ProcessPosix, ExitStatusTexts) {
+  EXPECT_EQ(platform::ExitStatusText(1), "exit status 1");
+  EXPECT_EQ(platform::ExitStatusText(255), "exit status 255");
+  EXPECT_EQ(platform::ExitStatusText(65535), "exit status 65535");
+  EXPECT_EQ(platform::ExitStatusText(65536), "exit status 0x10000");
+  EXPECT_EQ(platform::ExitStatusText(0xC0000005), "exit status 0xc0000005");
+}
+
+TEST_F(ProcessPosix, LookPath) {
+  const std::string a = (dir_ / "a").string(), b = (dir_ / "b").string();
+  const std::string refused =
+      "exec: \"norvexctl\": cannot run executable found relative to current directory";
+  const std::string missing = "exec: \"norvexctl\": executable file not found in $PATH";
+  Script(dir_ / "a" / "norvexctl", "exit 0");
+  Script(dir_ / "b" / "norvexctl", "exit 0");
+  Script(dir_ / "plain" / "norvexctl", "exit 0", fs::perms::owner_read | fs::perms::owner_write);
+  fs::create_directories(dir_ / "folder" / "norvexctl");
+  Script(dir_ / "cwd" / "norvexctl", "exit 0");
+  Script(dir_ / "cwd" / "rel" / "norvexctl", "exit 0");
+  fs::current_path(dir_ / "cwd");
+
+  struct Case {
+    std::optional<std::string> path;  // nullopt: unset
+    std::string want;                 // a path, or an error text
+  };
+  const Case cases[] = {
+      {a, a + "/norvexctl"},
+      {a + "/", a + "/norvexctl"},
+      {b + ":" + a, b + "/norvexctl"},  // the first folder with a match decides
+      {(dir_ / "plain").string() + ":" + b, b + "/norvexctl"},   // not executable: passed over
+      {(dir_ / "folder").string() + ":" + b, b + "/norvexctl"},  // a folder: passed over
+      {"/nonexistent:" + a, a + "/norvexctl"},
+      {"rel:" + a, refused},  // relative entry first
+      {"." ":" + a, refused},
+      {":" + a, refused},  // an empty entry means the current folder
+      {a + "::" + b, a + "/norvexctl"},
+      {(dir_ / "nothing").string(), missing},
+      {"", missing},
+      {std::nullopt, missing},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path.value_or("(unset)"));
+    if (c.path) platform::SetEnv("PATH", *c.path);
+    else platform::UnsetEnv("PATH");
+    auto found = platform::LookPath("norvexctl");
+    EXPECT_EQ(found ? *found : found.error().message, c.want);
+  }
+
+  // A name with a folder is not searched for.
+  platform::SetEnv("PATH", "");
+  EXPECT_EQ(platform::LookPath("./norvexctl").value_or("?"), "./norvexctl");
+  EXPECT_EQ(platform::LookPath(a + "/norvexctl").value_or("?"), a + "/norvexctl");
+  auto none = platform::LookPath("./absent");
+  ASSERT_FALSE(none);
+  EXPECT_EQ(none.error().message, "exec: \"./absent\": No such file or directory");
+}
+
+TEST_F(ProcessPosix, StartFailures) {
+  platform::SetEnv("PATH", dir_.string());
+  // Refused before anything starts: nothing captured.
+  fs::current_path(dir_);
+  platform::SetEnv("PATH", ".");
+  Tool("echo should not run");
+  platform::RunOutput refused = platform::RunProgram("norvexctl", {});
+  ASSERT_TRUE(refused.error);
+  EXPECT_EQ(refused.error->message,
+            "exec: \"norvexctl\": cannot run executable found relative to current directory");
+  EXPECT_EQ(refused.out, "");
+
+  // Executable, but no program the kernel can load.
+  std::ofstream(dir_ / "norvexctl", std::ios::trunc) << "\x01\x02 not a program";
+  platform::SetEnv("PATH", dir_.string());
+  platform::RunOutput bad = platform::RunProgram("norvexctl", {});
+  ASSERT_TRUE(bad.error);
+  EXPECT_EQ(bad.error->message, "fork/exec " + (dir_ / "norvexctl").string() + ": Exec format error");
+}
+
+TEST_F(ProcessPosix, ReadsStandardOutputPieceByPiece) {
+  Tool("printf first; sleep 0.1; printf second; echo note >&2; exit 4");
+  auto process = platform::Process::Start((dir_ / "norvexctl").string(), {}, {});
+  ASSERT_TRUE(process);
+  std::string all;
+  for (std::string_view piece; !(piece = (*process)->ReadStdout()).empty();) all += piece;
+  EXPECT_EQ(all, "firstsecond");
+  norvex::Status status = (*process)->Wait();
+  ASSERT_TRUE(status);
+  EXPECT_EQ(status->message, "exit status 4");
+  EXPECT_EQ((*process)->Stderr(), "note\n");
+}
+
+TEST_F(ProcessPosix, DroppingAProcessKillsIt) {
+  Tool("echo $$ > \"$(dirname \"$0\")/tool.pid\"; echo ready; exec sleep 30");
+  pid_t pid = 0;
+  {
+    auto process = platform::Process::Start((dir_ / "norvexctl").string(), {}, {});
+    ASSERT_TRUE(process);
+    EXPECT_EQ((*process)->ReadStdout(), "ready\n");
+    std::ifstream(dir_ / "tool.pid") >> pid;
+  }
+  ASSERT_GT(pid, 0);
+  EXPECT_NE(::kill(pid, 0), 0) << "reaped, so the id is free";
+}
+
+}  // namespace

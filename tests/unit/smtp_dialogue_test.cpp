@@ -1,0 +1,467 @@
+// The SMTP dialogue, line by line, against a scripted peer on loopback.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "smtp/address.h"
+#include "smtp/base64.h"
+#include "smtp/smtp.h"
+#include "smtp_fake_peer.h"
+
+namespace {
+
+using smtp_test::FakePeer;
+using smtp_test::PeerScript;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+using Lines = std::vector<std::string>;
+
+smtp::Message Mail(std::vector<std::string> to = {"ops@example.com"},
+                   std::string from = "notifier@example.com",
+                   std::string text = "Subject: t\r\n\r\nbody\r\n") {
+  return smtp::Message{std::move(from), std::move(to), std::move(text)};
+}
+
+smtp::DeliverySettings Settings(const FakePeer& peer, std::string user = "",
+                                std::string password = "") {
+  return smtp::DeliverySettings{"127.0.0.1", peer.port(), std::move(user), std::move(password),
+                                false};
+}
+
+// Generous for a reply that comes, short for one that never does.
+smtp::Timeouts Quick(std::chrono::milliseconds reply = std::chrono::seconds(20)) {
+  return smtp::Timeouts{std::chrono::seconds(10), reply, reply, reply};
+}
+
+std::string ErrorText(const norvex::Status& st) { return st ? st->message : "(success)"; }
+
+// The command lines of a transcript, without the message text.
+Lines Commands(const Lines& transcript) {
+  Lines out;
+  for (size_t i = 0; i < transcript.size(); ++i) {
+    if (transcript[i] == "<data>" || transcript[i] == "<raw>") {
+      out.push_back(transcript[i]);
+      ++i;
+    } else {
+      out.push_back(transcript[i]);
+    }
+  }
+  return out;
+}
+
+std::string DataOf(const Lines& transcript) {
+  for (size_t i = 0; i + 1 < transcript.size(); ++i) {
+    if (transcript[i] == "<data>") return transcript[i + 1];
+  }
+  return "(no data)";
+}
+
+TEST(SmtpDialogue, PlainDeliveryGoesCommandByCommand) {
+  FakePeer peer;
+  auto st = smtp::DeliverMessage(
+      Settings(peer), Mail({"ops@example.com", "Night Ops <night@example.com>", "ops@example.com"}),
+      Quick());
+  EXPECT_EQ(ErrorText(st), "(success)");
+  EXPECT_THAT(Commands(peer.Transcript()),
+              ElementsAre("#1", "EHLO localhost",
+                          "MAIL FROM:<notifier@example.com> BODY=8BITMIME SMTPUTF8",
+                          "RCPT TO:<ops@example.com>", "RCPT TO:<night@example.com>", "DATA",
+                          "<data>", "QUIT"));
+}
+
+TEST(SmtpDialogue, MessageTextIsDotStuffedWithCrLfLineEnds) {
+  struct Case { std::string text; std::string wire; };
+  const Case cases[] = {
+      {"a\r\nb\r\n", "a\r\nb\r\n"},
+      {".hidden\r\n..two\r\nin.side\r\n", "..hidden\r\n...two\r\nin.side\r\n"},
+      {"bare\nfeeds\n.dot\n", "bare\r\nfeeds\r\n..dot\r\n"},
+      {"no end", "no end\r\n"},
+      {"cr end\r", "cr end\r\n"},
+      {".", "..\r\n"},
+      {"", "\r\n"},
+  };
+  for (const auto& c : cases) {
+    FakePeer peer;
+    auto st = smtp::DeliverMessage(Settings(peer), Mail({"ops@example.com"}, "n@example.com", c.text),
+                                   Quick());
+    EXPECT_EQ(ErrorText(st), "(success)");
+    EXPECT_EQ(DataOf(peer.Transcript()), c.wire) << "text: " << smtp::Quote(c.text);
+  }
+}
+
+TEST(SmtpDialogue, WithoutExtensionsMailFromHasNoParameters) {
+  PeerScript script;
+  script.ehlo = {"250 fake.test"};
+  FakePeer peer(script);
+  EXPECT_EQ(ErrorText(smtp::DeliverMessage(Settings(peer), Mail(), Quick())), "(success)");
+  EXPECT_THAT(peer.Transcript(), ::testing::Contains("MAIL FROM:<notifier@example.com>"));
+}
+
+TEST(SmtpDialogue, FallsBackToHeloWithoutExtensions) {
+  PeerScript script;
+  script.replies = {{"EHLO", "502 5.5.2 EHLO not implemented"}};
+  script.ehlo = {};
+  FakePeer peer(script);
+  // A user name is set, yet without an extension table there is no AUTH.
+  auto st = smtp::DeliverMessage(Settings(peer, "alice", "pw"), Mail(), Quick());
+  EXPECT_EQ(ErrorText(st), "(success)");
+  EXPECT_THAT(Commands(peer.Transcript()),
+              ElementsAre("#1", "EHLO localhost", "HELO localhost",
+                          "MAIL FROM:<notifier@example.com>", "RCPT TO:<ops@example.com>",
+                          "DATA", "<data>", "QUIT"));
+}
+
+TEST(SmtpDialogue, FailedEhloAndHeloFailAtMailFromWithoutQuit) {
+  PeerScript script;
+  script.replies = {{"EHLO", "502 5.5.2 no EHLO"}, {"HELO", "421 4.3.0 go away"}};
+  FakePeer peer(script);
+  auto st = smtp::DeliverMessage(Settings(peer), Mail(), Quick());
+  EXPECT_EQ(ErrorText(st), "smtp: could not send email 1: 421 4.3.0 go away");
+  EXPECT_THAT(peer.Transcript(), ElementsAre("#1", "EHLO localhost", "HELO localhost"));
+}
+
+TEST(SmtpDialogue, FailedHeloStillChecksTheEnvelopeFirst) {
+  PeerScript script;
+  script.replies = {{"EHLO", "502 no"}, {"HELO", "502 no"}};
+  FakePeer peer(script);
+  auto st = smtp::DeliverMessage(Settings(peer), Mail({"ops@example.com"}, "not an address"), Quick());
+  EXPECT_EQ(ErrorText(st),
+            "smtp: could not send email 1: smtp: invalid address \"not an address\": no angle-addr");
+}
+
+TEST(SmtpDialogue, GreetingOtherThan220EndsWithoutQuit) {
+  PeerScript script;
+  script.greeting = "554 5.3.2 not accepting mail";
+  FakePeer peer(script);
+  auto st = smtp::DeliverMessage(Settings(peer), Mail(), Quick());
+  EXPECT_EQ(ErrorText(st), "554 5.3.2 not accepting mail");
+  EXPECT_THAT(peer.Transcript(), ElementsAre("#1"));
+}
+
+TEST(SmtpDialogue, MalformedRepliesAreReportedWithTheLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"22", "short response: 22"},
+      {"220", "short response: 220"},
+      {"220_ready", "short response: 220_ready"},
+      {"abc ready", "invalid response code: abc ready"},
+      {"099 ready", "invalid response code: 099 ready"},
+      {"+22 ready", "invalid response code: +22 ready"},
+  };
+  for (const auto& [greeting, error] : cases) {
+    PeerScript script;
+    script.greeting = greeting;
+    FakePeer peer(script);
+    EXPECT_EQ(ErrorText(smtp::DeliverMessage(Settings(peer), Mail(), Quick())), error);
+  }
+}
+
+TEST(SmtpDialogue, MultiLineReplyTextsAreJoinedWithLineFeeds) {
+  PeerScript script;
+  script.replies = {{"RCPT", "550-5.1.1 no such user\r\n550-here\r\n550 5.1.1 at all"}};
+  FakePeer peer(script);
+  auto st = smtp::DeliverMessage(Settings(peer), Mail(), Quick());
+  EXPECT_EQ(ErrorText(st), "smtp: could not send email 1: 550 5.1.1 no such user\nhere\n5.1.1 at all");
+}
+
+TEST(SmtpDialogue, RefusedRecipientEndsTheTransactionWithQuit) {
+  PeerScript script;
+  script.replies = {{"RCPT TO:<second@", "550 5.1.1 mailbox unavailable"}};
+  FakePeer peer(script);
+  auto st = smtp::DeliverMessage(
+      Settings(peer), Mail({"first@example.com", "second@example.com", "third@example.com"}), Quick());
+  EXPECT_EQ(ErrorText(st), "smtp: could not send email 1: 550 5.1.1 mailbox unavailable");
+  EXPECT_THAT(Commands(peer.Transcript()),
+              ElementsAre("#1", "EHLO localhost", StartsWith("MAIL FROM:"),
+                          "RCPT TO:<first@example.com>", "RCPT TO:<second@example.com>", "QUIT"));
+}
+
+TEST(SmtpDialogue, RecipientCodesFrom250To259AreAccepted) {
+  PeerScript script;
+  script.replies = {{"RCPT TO:<a@", "251 user not local; will forward"},
+                    {"RCPT TO:<b@", "259 odd but fine"},
+                    {"RCPT TO:<c@", "260 out of range"}};
+  FakePeer peer(script);
+  auto st = smtp::DeliverMessage(Settings(peer), Mail({"a@x.test", "b@x.test", "c@x.test"}), Quick());
+  EXPECT_EQ(ErrorText(st), "smtp: could not send email 1: 260 out of range");
+}
+
+TEST(SmtpDialogue, EmptyRecipientListGoesStraightToData) {
+  PeerScript script;
+  script.replies = {{"DATA", "554 5.5.1 no valid recipients"}};
+  FakePeer peer(script);
+  auto st = smtp::DeliverMessage(Settings(peer), Mail({}), Quick());
+  EXPECT_EQ(ErrorText(st), "smtp: could not send email 1: 554 5.5.1 no valid recipients");
+  EXPECT_THAT(Commands(peer.Transcript()),
+              ElementsAre("#1", "EHLO localhost", StartsWith("MAIL FROM:"), "DATA", "QUIT"));
+}
+
+TEST(SmtpDialogue, InvalidAddressesStopBeforeMailFromButQuit) {
+  struct Case { std::string from; std::vector<std::string> to; std::string error; };
+  const Case cases[] = {
+      {"", {"ops@example.com"}, "smtp: could not send email 1: smtp: invalid address \"\": no address"},
+      {"notifier@example.com",
+       {"ops@example.com", "=?UTF-8?q?J=C3=B6rg_<j@example.com>?="},
+       "smtp: could not send email 1: smtp: invalid address "
+       "\"=?UTF-8?q?J=C3=B6rg_<j@example.com>?=\": expected single address"},
+      {"=?UTF-8?q?n=C3=B6tifier@example.com?=", {"ops@example.com"},
+       "smtp: could not send email 1: smtp: invalid address "
+       "\"=?UTF-8?q?n=C3=B6tifier@example.com?=\": encoded word in address"},
+  };
+  for (const auto& c : cases) {
+    FakePeer peer;
+    auto st = smtp::DeliverMessage(Settings(peer), Mail(c.to, c.from), Quick());
+    EXPECT_EQ(ErrorText(st), c.error);
+    EXPECT_THAT(peer.Transcript(), ElementsAre("#1", "EHLO localhost", "QUIT"));
+  }
+}
+
+TEST(SmtpDialogue, ServerClosingAtMailFromGetsOneFreshConnection) {
+  PeerScript first;
+  first.ehlo = {"250-fake.test", "250 AUTH LOGIN"};
+  first.replies = {{"AUTH LOGIN", "334 VXNlcm5hbWU6"},
+                   {smtp::Base64Encode("alice"), "334 UGFzc3dvcmQ6"},
+                   {smtp::Base64Encode("pw"), "235 2.7.0 ok"},
+                   {"MAIL", smtp_test::kClose}};
+  PeerScript second = first;
+  second.ehlo = {"250 fake.test"};  // no AUTH now: the first choice still holds
+  second.replies.pop_back();
+  FakePeer peer({first, second});
+  auto st = smtp::DeliverMessage(Settings(peer, "alice", "pw"), Mail(), Quick());
+  EXPECT_EQ(ErrorText(st), "(success)");
+  const Lines login = {"AUTH LOGIN", smtp::Base64Encode("alice"), smtp::Base64Encode("pw")};
+  Lines expected = {"#1", "EHLO localhost"};
+  expected.insert(expected.end(), login.begin(), login.end());
+  expected.insert(expected.end(), {"MAIL FROM:<notifier@example.com>", "#2", "EHLO localhost"});
+  expected.insert(expected.end(), login.begin(), login.end());
+  expected.insert(expected.end(), {"MAIL FROM:<notifier@example.com>", "RCPT TO:<ops@example.com>",
+                                   "DATA", "<data>", "QUIT"});
+  EXPECT_THAT(Commands(peer.Transcript()), ElementsAreArray(expected));
+}
+
+TEST(SmtpDialogue, ReconnectsOnlyOnce) {
+  PeerScript script;
+  script.replies = {{"MAIL", smtp_test::kClose}};
+  FakePeer peer(script);
+  auto st = smtp::DeliverMessage(Settings(peer), Mail(), Quick());
+  EXPECT_EQ(ErrorText(st), "smtp: could not send email 1: connection closed by the server");
+  EXPECT_EQ(peer.connections(), 2);
+}
+
+TEST(SmtpDialogue, FailedReconnectReportsTheClosedConnection) {
+  PeerScript first;
+  first.replies = {{"MAIL", smtp_test::kClose}};
+  PeerScript second;
+  second.greeting = "421 4.3.2 shutting down";
+  FakePeer peer({first, second});
+  auto st = smtp::DeliverMessage(Settings(peer), Mail(), Quick());
+  EXPECT_EQ(ErrorText(st), "smtp: could not send email 1: connection closed by the server");
+  EXPECT_EQ(peer.connections(), 2);
+}
+
+TEST(SmtpDialogue, OtherMailFromFailuresAreNotRetried) {
+  PeerScript script;
+  script.replies = {{"MAIL", "451 4.3.0 try later"}};
+  FakePeer peer(script);
+  auto st = smtp::DeliverMessage(Settings(peer), Mail(), Quick());
+  EXPECT_EQ(ErrorText(st), "smtp: could not send email 1: 451 4.3.0 try later");
+  EXPECT_EQ(peer.connections(), 1);
+}
+
+TEST(SmtpDialogue, ServerThatStopsAnsweringTimesOut) {
+  PeerScript script;
+  script.replies = {{"DATA", smtp_test::kHang}};
+  FakePeer peer(script);
+  auto st = smtp::DeliverMessage(Settings(peer), Mail(), Quick(std::chrono::milliseconds(300)));
+  EXPECT_THAT(ErrorText(st), StartsWith("smtp: could not send email 1: read tcp 127.0.0.1:"));
+  EXPECT_THAT(ErrorText(st), HasSubstr("i/o timeout"));
+  // Nobody would answer a QUIT now.
+  EXPECT_THAT(Commands(peer.Transcript()),
+              ElementsAre("#1", "EHLO localhost", StartsWith("MAIL"), StartsWith("RCPT"), "DATA"));
+}
+
+TEST(SmtpDialogue, SilentGreetingTimesOut) {
+  PeerScript script;
+  script.greeting = smtp_test::kHang;
+  FakePeer peer(script);
+  auto st = smtp::DeliverMessage(Settings(peer), Mail(), Quick(std::chrono::milliseconds(300)));
+  EXPECT_THAT(ErrorText(st), HasSubstr("i/o timeout"));
+}
+
+// --- Authentication ---------------------------------------------------------
+
+TEST(SmtpAuth, MechanismIsChosenBySubstringOfTheAuthParameters) {
+  struct Case { std::string offered; std::string first_line; };
+  const Case cases[] = {
+      {"250 AUTH LOGIN PLAIN", "AUTH PLAIN " + smtp::Base64Encode(std::string("\0alice\0pw", 9))},
+      {"250 AUTH LOGIN", "AUTH LOGIN"},
+      {"250 AUTH PLAIN LOGIN CRAM-MD5", "AUTH CRAM-MD5"},
+      {"250 AUTH XOAUTH2 GSSAPI", "AUTH PLAIN " + smtp::Base64Encode(std::string("\0alice\0pw", 9))},
+      {"250 AUTH NTLM-LOGIN-CRAM-MD5-LIKE", "AUTH CRAM-MD5"},
+  };
+  for (const auto& c : cases) {
+    PeerScript script;
+    script.ehlo = {"250-fake.test", c.offered};
+    script.replies = {{"AUTH", "235 2.7.0 ok"}};
+    FakePeer peer(script);
+    EXPECT_EQ(ErrorText(smtp::DeliverMessage(Settings(peer, "alice", "pw"), Mail(), Quick())),
+              "(success)");
+    EXPECT_EQ(peer.Transcript().at(2), c.first_line) << c.offered;
+  }
+}
+
+TEST(SmtpAuth, NoAuthenticationWithoutUserNameOrAuthKeyword) {
+  struct Case { std::string user; std::string ehlo_line; };
+  const Case cases[] = {
+      {"", "250 AUTH PLAIN LOGIN"},
+      {"alice", "250 AUTH=LOGIN PLAIN"},  // the old form: keyword "AUTH=LOGIN"
+      {"alice", "250 auth PLAIN"},         // keywords match exactly
+  };
+  for (const auto& c : cases) {
+    PeerScript script;
+    script.ehlo = {"250-fake.test", c.ehlo_line};
+    FakePeer peer(script);
+    EXPECT_EQ(ErrorText(smtp::DeliverMessage(Settings(peer, c.user, "pw"), Mail(), Quick())),
+              "(success)");
+    EXPECT_THAT(peer.Transcript().at(2), StartsWith("MAIL FROM:")) << c.ehlo_line;
+  }
+}
+
+TEST(SmtpAuth, CramMd5AnswersWithUserAndHexDigest) {
+  PeerScript script;
+  script.ehlo = {"250-fake.test", "250 AUTH CRAM-MD5"};
+  script.replies = {
+      {"AUTH CRAM-MD5", "334 " + smtp::Base64Encode("<1896.697170952@postoffice.reston.mci.net>")},
+      {smtp::Base64Encode("tim b913a602c7eda7a495b4e6e7334d3890"), "235 2.7.0 ok"}};
+  FakePeer peer(script);
+  EXPECT_EQ(ErrorText(smtp::DeliverMessage(Settings(peer, "tim", "tanstaaftanstaaf"), Mail(), Quick())),
+            "(success)");
+  EXPECT_THAT(peer.Transcript(), ::testing::Contains(StartsWith("RCPT")));
+}
+
+TEST(SmtpAuth, LoginChallengesAreCaseSensitive) {
+  PeerScript script;
+  script.ehlo = {"250-fake.test", "250 AUTH LOGIN"};
+  script.replies = {{"AUTH LOGIN", "334 " + smtp::Base64Encode("username:")}};
+  FakePeer peer(script);
+  auto st = smtp::DeliverMessage(Settings(peer, "alice", "pw"), Mail(), Quick());
+  EXPECT_EQ(ErrorText(st), "smtp: unexpected server challenge: username:");
+  EXPECT_THAT(peer.Transcript(), ElementsAre("#1", "EHLO localhost", "AUTH LOGIN", "*", "QUIT"));
+}
+
+TEST(SmtpAuth, RefusalsAndBadChallengesAbortWithStar) {
+  struct Case { std::string offered; Lines replies; std::string error; };
+  const Case cases[] = {
+      {"PLAIN", {"535 5.7.8 credentials invalid"}, "535 5.7.8 credentials invalid"},
+      {"PLAIN", {"334 "}, "unexpected server challenge"},
+      {"LOGIN", {"334 not base64!"}, "illegal base64 data at input byte 3"},
+      {"XOAUTH2", {"504 5.5.4 unrecognized"}, "504 5.5.4 unrecognized"},
+  };
+  for (const auto& c : cases) {
+    PeerScript script;
+    script.ehlo = {"250-fake.test", "250 AUTH " + c.offered};
+    script.replies = {{"AUTH", c.replies[0]}};
+    FakePeer peer(script);
+    auto st = smtp::DeliverMessage(Settings(peer, "alice", "secret-pw"), Mail(), Quick());
+    EXPECT_EQ(ErrorText(st), c.error);
+    Lines t = peer.Transcript();
+    ASSERT_GE(t.size(), 5u) << c.offered;
+    EXPECT_THAT(Lines(t.end() - 2, t.end()), ElementsAre("*", "QUIT")) << c.offered;
+  }
+}
+
+TEST(SmtpAuth, PasswordsGoOnlyToEncryptedOrLocalServers) {
+  struct Case { std::string host; std::string offered; std::string error; };
+  const Case cases[] = {
+      // "127.1" reaches the same loopback peer under a name that is not a local one.
+      {"127.1", "PLAIN", "unencrypted connection"},
+      {"127.1", "LOGIN", "smtp: unencrypted connection"},
+      {"127.1", "CRAM-MD5", "(success)"},  // CRAM-MD5 never shows the password
+      {"127.0.0.1", "PLAIN", "(success)"},
+      {"localhost", "LOGIN", "(success)"},
+  };
+  for (const auto& c : cases) {
+    PeerScript script;
+    script.ehlo = {"250-fake.test", "250 AUTH " + c.offered};
+    script.replies = {{"AUTH LOGIN", "334 " + smtp::Base64Encode("Username:")},
+                      {smtp::Base64Encode("alice"), "334 " + smtp::Base64Encode("Password:")},
+                      {smtp::Base64Encode("pw"), "235 2.7.0 ok"},
+                      {"AUTH PLAIN", "235 2.7.0 ok"},
+                      {"AUTH CRAM-MD5", "334 " + smtp::Base64Encode("<1.2@fake.test>")},
+                      {smtp::Base64Encode("alice "), "235 2.7.0 ok"}};
+    FakePeer peer(script);
+    smtp::DeliverySettings settings = Settings(peer, "alice", "pw");
+    settings.host = c.host;
+    auto st = smtp::DeliverMessage(settings, Mail(), Quick());
+    EXPECT_EQ(ErrorText(st), c.error) << c.host << " " << c.offered;
+    if (c.error != "(success)") {
+      EXPECT_THAT(peer.Transcript(), ElementsAre("#1", "EHLO localhost", "QUIT"));
+    }
+  }
+}
+
+// --- Connecting ---------------------------------------------------------------
+
+TEST(SmtpConnect, AddressErrorsAndRefusals) {
+  smtp::DeliverySettings settings{"::1", 25, "", "", false};
+  EXPECT_EQ(ErrorText(smtp::DeliverMessage(settings, Mail(), Quick())),
+            "dial tcp: address ::1:25: too many colons in address");
+
+  settings = {"127.0.0.1", 0, "", "", false};
+  EXPECT_THAT(ErrorText(smtp::DeliverMessage(settings, Mail(), Quick())),
+              StartsWith("dial tcp 127.0.0.1:0: connect: "));
+
+  settings = {"127.0.0.1", 70000, "", "", false};
+  EXPECT_EQ(ErrorText(smtp::DeliverMessage(settings, Mail(), Quick())),
+            "dial tcp: address 70000: invalid port");
+
+  settings = {"no-such-host.invalid", 25, "", "", false};
+  EXPECT_THAT(ErrorText(smtp::DeliverMessage(settings, Mail(), Quick())),
+              StartsWith("dial tcp: lookup no-such-host.invalid: "));
+}
+
+TEST(SmtpConnect, BracketedIpv6AddressConnects) {
+  FakePeer peer({PeerScript{}}, /*ipv6=*/true);
+  smtp::DeliverySettings settings{"[::1]", peer.port(), "", "", false};
+  EXPECT_EQ(ErrorText(smtp::DeliverMessage(settings, Mail(), Quick())), "(success)");
+  EXPECT_EQ(peer.connections(), 1);
+}
+
+TEST(SmtpConnect, FailedStartTlsHandshakeSendsNothingInClear) {
+  PeerScript script;
+  script.ehlo = {"250-fake.test", "250-AUTH PLAIN", "250 STARTTLS"};
+  script.replies = {{"STARTTLS", std::string("220 2.0.0 ready\r\n") + smtp_test::kNotTls}};
+  FakePeer peer(script);
+  auto st = smtp::DeliverMessage(Settings(peer, "alice", "secret-pw"), Mail(), Quick());
+  EXPECT_THAT(ErrorText(st), StartsWith("tls: "));
+  Lines t = peer.Transcript();
+  ASSERT_THAT(Commands(t), ElementsAre("#1", "EHLO localhost", "STARTTLS", "<raw>"));
+  const std::string& raw = t.back();
+  ASSERT_FALSE(raw.empty());
+  EXPECT_EQ(raw[0], '\x16') << "a TLS handshake record";
+  const Lines words = {"EHLO", "AUTH", "MAIL", "QUIT",
+                       smtp::Base64Encode(std::string("\0alice\0secret-pw", 16))};
+  for (const std::string& word : words) {
+    EXPECT_THAT(raw, Not(HasSubstr(word)));
+  }
+}
+
+TEST(SmtpConnect, ImplicitTlsSpeaksTlsFirst) {
+  PeerScript script;
+  script.greeting = smtp_test::kNotTls;  // no greeting: wait for what the client says
+  FakePeer peer(script);
+  smtp::DeliverySettings settings = Settings(peer, "alice", "pw");
+  settings.implicit_tls = true;
+  auto st = smtp::DeliverMessage(settings, Mail(), Quick());
+  EXPECT_THAT(ErrorText(st), StartsWith("tls: "));
+  Lines t = peer.Transcript();
+  ASSERT_THAT(Commands(t), ElementsAre("#1", "<raw>"));
+  ASSERT_FALSE(t.back().empty());
+  EXPECT_EQ(t.back()[0], '\x16') << "a TLS handshake record";
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+"""SMTP delivery of the Windows build (Winsock + Schannel) under Wine, against
+a real aiosmtpd server on loopback: plain delivery, STARTTLS and implicit TLS
+handshakes with a test CA in the prefix's ROOT store, and each AUTH mechanism.
+
+Certificate rejection is proven on Linux: Wine's checks are looser than
+Windows' and this test does not rely on them.
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.join(os.environ["NORVEX_SOURCE_DIR"], "tests", "pylib"))
+import smtp_servers  # noqa: E402
+
+HELPERS = os.environ["NORVEX_HELPERS"]
+MESSAGE = (b"Subject: events\r\n\r\nline one\r\n.line with a dot\r\n"
+           b"8-bit: J\xc3\xb6rg\r\n")
+
+
+def wine(exe, *args, env=None):
+    full_env = dict(os.environ, WINEDEBUG="-all", **(env or {}))
+    return subprocess.run(["wine", os.path.join(HELPERS, exe), *args], env=full_env,
+                          stdin=subprocess.DEVNULL, capture_output=True, timeout=120)
+
+
+def windows_path(path):
+    return "Z:" + os.path.abspath(path).replace("/", "\\")
+
+
+class SmtpUnderWine(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.tmp = tempfile.TemporaryDirectory()
+        cls.pki = smtp_servers.make_test_pki(os.path.join(cls.tmp.name, "pki"))
+        added = wine("add_root_ca.exe", windows_path(cls.pki.ca_cert))
+        if added.returncode != 0:
+            raise RuntimeError("add_root_ca failed: " + added.stderr.decode(errors="replace"))
+        cls.text_file = os.path.join(cls.tmp.name, "message.eml")
+        with open(cls.text_file, "wb") as f:
+            f.write(MESSAGE)
+        cls.count = 0
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.tmp.cleanup()
+
+    def server(self, **kwargs):
+        type(self).count += 1
+        maildir = os.path.join(self.tmp.name, f"mail{self.count}")
+        return smtp_servers.SmtpServer(maildir, pki=self.pki, **kwargs)
+
+    def deliver(self, port, host="127.0.0.1", user=None, password="", implicit_tls=False):
+        args = ["--host", host, "--port", str(port), "--from", "Notifier <notifier@example.com>",
+                "--to", "ops@example.com", "--to", "night@example.com",
+                "--text-file", windows_path(self.text_file)]
+        if user:
+            args += ["--user", user]
+        if implicit_tls:
+            args.append("--implicit-tls")
+        run = wine("smtp_deliver.exe", *args, env={"NORVEX_SMTP_PASSWORD": password})
+        return run.stdout.decode(errors="replace").strip()
+
+    def assert_delivered(self, server, tls, mechanism=None):
+        msgs = server.wait_for_messages(1, timeout=10)
+        self.assertEqual(len(msgs), 1)
+        m = msgs[0]
+        self.assertEqual(m["mail_from"], "notifier@example.com")
+        self.assertEqual(m["rcpt_tos"], ["ops@example.com", "night@example.com"])
+        self.assertEqual(m["data"], MESSAGE)
+        self.assertEqual(m["tls"], tls)
+        self.assertEqual(m["auth_mechanism"], mechanism)
+
+    def test_plain_delivery(self):
+        with self.server(mode="plain") as s:
+            self.assertEqual(self.deliver(s.port), "ok")
+            self.assert_delivered(s, tls=False)
+            self.assertEqual(s.commands()[-1], "QUIT")
+
+    def test_starttls_with_each_mechanism(self):
+        for mechanism in ("PLAIN", "LOGIN", "CRAM-MD5"):
+            for host in ("localhost", "127.0.0.1"):
+                with self.subTest(mechanism=mechanism, host=host), \
+                        self.server(mode="starttls", users={"alice": "s3cret pw"},
+                                    mechanisms=[mechanism]) as s:
+                    self.assertEqual(self.deliver(s.port, host=host, user="alice",
+                                                  password="s3cret pw"), "ok")
+                    self.assert_delivered(s, tls=True, mechanism=mechanism)
+                    self.assertEqual(s.commands()[:3], ["EHLO localhost", "STARTTLS",
+                                                        "EHLO localhost"])
+
+    def test_implicit_tls(self):
+        for tls_max in (None, "1.2"):
+            with self.subTest(tls_max=tls_max), \
+                    self.server(mode="tls", users={"alice": "pw"}, tls_max=tls_max) as s:
+                self.assertEqual(self.deliver(s.port, host="localhost", user="alice",
+                                              password="pw", implicit_tls=True), "ok")
+                self.assert_delivered(s, tls=True, mechanism="CRAM-MD5")
+                if tls_max:
+                    self.assertEqual(s.messages()[0]["tls_version"], "TLSv1.2")
+
+    def test_certificate_for_another_name_is_refused(self):
+        # Wine does check names; an unknown root it lets pass (proven on Linux).
+        with self.server(mode="starttls", cert="wrong-name", users={"alice": "pw"}) as s:
+            out = self.deliver(s.port, host="localhost", user="alice", password="pw")
+            self.assertEqual(out, "tls: certificate is not valid for localhost")
+            self.assertEqual(s.commands(), ["EHLO localhost", "STARTTLS"])
+            self.assertEqual(s.messages(), [])
+
+    def test_refused_password_is_reported(self):
+        with self.server(mode="starttls", users={"alice": "right"}, mechanisms=["PLAIN"]) as s:
+            out = self.deliver(s.port, host="localhost", user="alice", password="wrong")
+            self.assertEqual(out, "535 5.7.8 Authentication credentials invalid")
+            self.assertNotIn("wrong", out)
+            self.assertEqual(s.messages(), [])
+
+    def test_connection_refused(self):
+        with self.server(mode="plain") as s:
+            port = s.port  # closed again when the server stops
+        out = self.deliver(port)
+        self.assertTrue(out.startswith(f"dial tcp 127.0.0.1:{port}: connect: "), out)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)

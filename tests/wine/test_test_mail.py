@@ -1,0 +1,162 @@
+"""--test-mail of the real Windows .exe under Wine against a real aiosmtpd
+server on loopback: the console lines, the message as received, STARTTLS and
+implicit TLS with the test CA in the prefix's ROOT store, AUTH, and the
+failure texts. Certificate rejection is proven on Linux only.
+
+The configuration folder is fixed on Windows, so this test runs in a prefix
+of its own rather than sharing C:\\Program Files\\Trevalon with other tests.
+"""
+
+import os
+import shutil
+import socket
+import subprocess
+import sys
+import tempfile
+import unittest
+
+SOURCE = os.environ["NORVEX_SOURCE_DIR"]
+sys.path.insert(0, os.path.join(SOURCE, "tests", "pylib"))
+import mail_checks  # noqa: E402
+import smtp_servers  # noqa: E402
+from mail_checks import ERROR, INFO  # noqa: E402
+
+EXE = os.environ["NORVEX_EXE"]
+HELPERS = os.environ["NORVEX_HELPERS"]
+PREFIX_SCRIPT = os.path.join(SOURCE, "tests", "wine", "prefix")
+SENDER = "Trevalon Notifier <raid@example.com>"
+MAILS = ["admin@example.com", "Storage Team <storage@example.com>"]
+PASSWORD = "pa55 w0rd!"
+
+
+def windows_path(path):
+    return "Z:" + os.path.abspath(path).replace("/", "\\")
+
+
+def port_465_free():
+    s = socket.socket()
+    try:
+        s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+        s.bind(("127.0.0.1", 465))
+        return True
+    except OSError:
+        return False
+    finally:
+        s.close()
+
+
+class TestMailUnderWine(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.tmp = tempfile.mkdtemp(prefix="norvex-wine-test-mail-")
+        cls.prefix = os.path.join(cls.tmp, "prefix")
+        subprocess.run([PREFIX_SCRIPT, "setup", cls.prefix], check=True, timeout=300,
+                       stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL)
+        cls.env = dict(os.environ, WINEPREFIX=cls.prefix, WINEDEBUG="-all",
+                       WINEDLLOVERRIDES="mscoree,mshtml=")
+        cls.pki = smtp_servers.make_test_pki(os.path.join(cls.tmp, "pki"))
+        added = subprocess.run(["wine", os.path.join(HELPERS, "add_root_ca.exe"),
+                                windows_path(cls.pki.ca_cert)], env=cls.env,
+                               stdin=subprocess.DEVNULL, capture_output=True, timeout=120)
+        if added.returncode != 0:
+            raise RuntimeError("add_root_ca failed: " + added.stderr.decode(errors="replace"))
+        trevalon = os.path.join(cls.prefix, "drive_c", "Program Files", "Trevalon")
+        cls.conf = os.path.join(trevalon, "conf")
+        cls.log = os.path.join(trevalon, "logs", "norvex_mail_notification.log")
+        os.makedirs(os.path.dirname(cls.log))  # as the installation makes it
+        cls.count = 0
+
+    @classmethod
+    def tearDownClass(cls):
+        subprocess.run([PREFIX_SCRIPT, "cleanup", cls.prefix], timeout=120,
+                       stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL)
+        shutil.rmtree(cls.tmp, ignore_errors=True)
+
+    def server(self, **kwargs):
+        type(self).count += 1
+        return smtp_servers.SmtpServer(os.path.join(self.tmp, f"mail{self.count}"), pki=self.pki,
+                                       **kwargs)
+
+    def configure(self, **kwargs):
+        mail_checks.write_config(self.conf, **kwargs)
+
+    def send(self, tz=None):
+        env = dict(self.env, **({"TZ": tz} if tz else {}))
+        p = subprocess.run(["wine", EXE, "--test-mail"], env=env, stdin=subprocess.DEVNULL,
+                           capture_output=True, timeout=120)
+        self.assertEqual(p.returncode, 0, p.stderr)
+        self.assertEqual(p.stdout, b"")
+        return p.stderr
+
+    def log_text(self):
+        try:
+            with open(self.log, "rb") as f:
+                return f.read()
+        except FileNotFoundError:
+            return b""
+
+    def first_line(self, mails):
+        return INFO + b"Send mail to: " + mail_checks.recipients_text(mails) + b"\n"
+
+    def assert_sent(self, err, mails=MAILS):
+        self.assertEqual(err, self.first_line(mails) + INFO + b"Send Test Mail Successfully.\n")
+
+    def assert_failed(self, err, mails=MAILS):
+        start = self.first_line(mails) + ERROR + b"Send Test Mail Failed: "
+        self.assertTrue(err.startswith(start) and err.endswith(b"\n"), err)
+        return err[len(start):-1]
+
+    def test_plain_server(self):
+        with self.server(mode="plain") as s:
+            self.configure(mails=MAILS, sender=SENDER, host="127.0.0.1", port=s.port)
+            self.assert_sent(self.send(tz="Asia/Kolkata"))
+            msgs = s.wait_for_messages(1)
+        self.assertEqual(len(msgs), 1)
+        self.assertEqual(msgs[0]["mail_from"], "raid@example.com")
+        self.assertEqual(msgs[0]["rcpt_tos"], ["admin@example.com", "storage@example.com"])
+        mail_checks.check_test_message(self, msgs[0]["data"], SENDER, ", ".join(MAILS).encode(),
+                                       mail_checks.short_host_name(), utc_offset="+0530")
+
+    def test_starttls_and_login(self):
+        with self.server(mode="starttls", users={"alice": PASSWORD}) as s:
+            self.configure(mails=MAILS, sender=SENDER, host="localhost", port=s.port,
+                           username="alice", password=PASSWORD)
+            err = self.send()
+            self.assert_sent(err)
+            m = s.wait_for_messages(1)[0]
+            self.assertTrue(m["tls"])
+            self.assertEqual(m["auth_mechanism"], "CRAM-MD5")
+            self.assertNotIn(PASSWORD.encode(), err + self.log_text())
+
+    def test_implicit_tls_on_port_465(self):
+        if not port_465_free():
+            self.skipTest("127.0.0.1:465 cannot be bound here")
+        with self.server(mode="tls", port=465, users={"alice": PASSWORD},
+                         mechanisms=["LOGIN"]) as s:
+            self.configure(mails=MAILS, sender=SENDER, host="localhost", port=465,
+                           username="alice", password=PASSWORD)
+            self.assert_sent(self.send())
+            m = s.wait_for_messages(1)[0]
+            self.assertTrue(m["tls"])
+            self.assertEqual(m["auth_mechanism"], "LOGIN")
+
+    def test_failures_on_the_console(self):
+        with self.server(mode="plain") as s:
+            port = s.port  # closed once the server has stopped
+        self.configure(mails=MAILS, sender=SENDER, host="127.0.0.1", port=port)
+        reason = self.assert_failed(self.send())
+        self.assertTrue(reason.startswith(f"dial tcp 127.0.0.1:{port}: connect".encode()), reason)
+
+        with self.server(mode="starttls", users={"alice": "right"}, mechanisms=["PLAIN"]) as s:
+            self.configure(mails=MAILS, sender=SENDER, host="localhost", port=s.port,
+                           username="alice", password=PASSWORD)
+            err = self.send()
+            self.assertEqual(self.assert_failed(err),
+                             b"535 5.7.8 Authentication credentials invalid")
+            self.assertNotIn(PASSWORD.encode(), err + self.log_text())
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
