@@ -1,0 +1,84 @@
+#pragma once
+// The polling job: every SEND_TIMEOUT seconds, fetch the controller's events,
+// mail the new ones in one report, and record the newest mailed id.
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <stop_token>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/configParser.h"
+#include "core/eventHandle.h"
+
+namespace app {
+
+// The polling period, in seconds.
+inline constexpr int SEND_TIMEOUT = 30;
+
+// Time as the polling loop sees it: monotonic, and a wait that cancellation
+// ends early.
+class PollClock {
+ public:
+  using time_point = std::chrono::steady_clock::time_point;
+  virtual ~PollClock() = default;
+  virtual time_point Now() = 0;
+  // Waits until `deadline`; false when `ctx` is cancelled first.
+  virtual bool WaitUntil(time_point deadline, std::stop_token ctx) = 0;
+};
+
+// std::chrono::steady_clock.
+PollClock& SteadyClock();
+
+// Ticks on the grid start + k * period (k >= 1), start being its creation.
+// At most one tick is kept: ticks that fall due while one is still waiting
+// are dropped, so a late caller gets one tick at once and then the grid.
+class Ticker {
+ public:
+  Ticker(PollClock& clock, std::chrono::nanoseconds period);
+  // Waits for the next tick; false when `ctx` is cancelled first.
+  bool Wait(std::stop_token ctx);
+
+ private:
+  PollClock& clock_;
+  const std::chrono::nanoseconds period_;
+  const PollClock::time_point start_;
+  PollClock::time_point next_;  // when the next tick falls due
+};
+
+// What one poll works with. The product's functions by default; tests
+// replace any of them.
+struct PollingSteps {
+  std::function<core::LatestEventId()> LoadLatestEventId;
+  std::function<core::MailConfiguration()> LoadConfiguration;
+  std::function<std::pair<bool, int64_t>()> CheckConfigModified;
+  std::function<void(int64_t)> UpdateLastModified;
+  std::function<std::optional<std::vector<core::EventResult>>(const core::MailConfiguration&)>
+      GetNorvexEvents;
+  // The events of a non-empty list still to be mailed after the id lastId.
+  std::function<std::vector<core::EventResult>(std::vector<core::EventResult> events,
+                                               int64_t lastId)>
+      SelectPendingEvents;
+  std::function<std::vector<std::string>(const core::PendingEvents&)> MergePendingEvents;
+  std::function<bool(const core::MailConfiguration&, const std::vector<std::string>&)>
+      SendEventMail;
+  std::function<void(const core::LatestEventId&)> UpdateLatestEventId;
+
+  static PollingSteps Product();
+};
+
+struct PollingOptions {
+  std::chrono::nanoseconds period = std::chrono::seconds(SEND_TIMEOUT);
+  PollClock* clock = &SteadyClock();
+  PollingSteps steps = PollingSteps::Product();
+};
+
+// The job: polls until `ctx` is cancelled. A cancellation during a poll lets
+// the poll finish; the loop ends at its next wait.
+void StartMailNotificationService(std::stop_token ctx);
+void StartMailNotificationService(std::stop_token ctx, const PollingOptions& options);
+
+}  // namespace app

@@ -1,0 +1,17 @@
+#include "platform/signals.h"
+
+namespace platform {
+
+std::string_view StopSignalName(StopSignal signal) {
+  switch (signal) {
+    case StopSignal::Hangup: return "hangup";
+    case StopSignal::Interrupt: return "interrupt";
+    case StopSignal::Terminate: return "terminated";
+    case StopSignal::Quit: return "quit";
+    case StopSignal::Abort: return "aborted";
+    case StopSignal::SegmentationFault: return "segmentation fault";
+  }
+  return "unknown signal";
+}
+
+}  // namespace platform

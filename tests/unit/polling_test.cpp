@@ -1,0 +1,440 @@
+// The polling loop with its steps replaced by a scripted controller, mail
+// server, configuration file and progress file, on a clock the test drives.
+#include "main/polling.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+#include <thread>
+
+#include "logger/logger.h"
+#include "platform/platform.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using core::EventResult;
+using core::LatestEventId;
+namespace fs = std::filesystem;
+
+// Points the log file at a fresh folder (TREVALON_HOME on Linux,
+// ProgramFiles on Windows) and reads it back, one message per line.
+class LogFile {
+ public:
+  LogFile() {
+    dir_ = fs::temp_directory_path() / ("norvex-polling-" + std::to_string(std::rand()));
+    fs::create_directories(dir_ / "logs");
+    fs::create_directories(dir_ / "Trevalon" / "logs");
+    static std::string home, programFiles;
+    home = "TREVALON_HOME=" + dir_.string();
+    programFiles = "ProgramFiles=" + dir_.string();
+    putenv(home.data());
+    putenv(programFiles.data());
+    logger::New();
+  }
+  ~LogFile() {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  // The messages after "[time] [LEVEL] ".
+  std::vector<std::string> Messages() const {
+    std::ifstream in(platform::LogFilePath(), std::ios::binary);
+    std::vector<std::string> out;
+    for (std::string line; std::getline(in, line);) {
+      const size_t tag = line.find("] [");
+      out.push_back(tag == std::string::npos ? line : line.substr(tag + 10));
+    }
+    return out;
+  }
+  int Count(const std::string& message) const {
+    auto m = Messages();
+    return static_cast<int>(std::count(m.begin(), m.end(), message));
+  }
+
+ private:
+  fs::path dir_;
+};
+
+// Virtual time: it stands still except inside WaitUntil, which jumps to the
+// deadline as long as it lies within the limit the test has set, and blocks
+// otherwise. Steps may also move it on (a slow poll).
+class FakeClock final : public app::PollClock {
+ public:
+  time_point Now() override {
+    std::lock_guard lock(mu_);
+    return now_;
+  }
+  bool WaitUntil(time_point deadline, std::stop_token ctx) override {
+    std::unique_lock lock(mu_);
+    waitingFor_ = deadline;
+    cv_.notify_all();
+    const bool reached = cv_.wait(lock, ctx, [&] { return deadline <= limit_; });
+    waitingFor_.reset();
+    if (!reached) return false;
+    now_ = std::max(now_, deadline);
+    return true;
+  }
+  void Advance(std::chrono::nanoseconds d) {
+    std::lock_guard lock(mu_);
+    now_ += d;
+  }
+  // Lets time run up to `t` and returns once the loop waits for a later time.
+  void RunUntil(std::chrono::nanoseconds t) {
+    std::unique_lock lock(mu_);
+    limit_ = time_point(t);
+    cv_.notify_all();
+    cv_.wait(lock, [&] { return waitingFor_ && *waitingFor_ > limit_; });
+  }
+  // Lets time run up to `t` without waiting.
+  void AllowUntil(std::chrono::nanoseconds t) {
+    std::lock_guard lock(mu_);
+    limit_ = time_point(t);
+    cv_.notify_all();
+  }
+  std::chrono::nanoseconds Elapsed() {
+    std::lock_guard lock(mu_);
+    return now_.time_since_epoch();
+  }
+
+ private:
+  std::mutex mu_;
+  std::condition_variable_any cv_;
+  time_point now_{};
+  time_point limit_{};
+  std::optional<time_point> waitingFor_;
+};
+
+EventResult Event(int64_t id) {
+  return EventResult{.Id = id, .Epoch = 1700000000 + id, .Severity = "INFO",
+                     .Component = "VD", .ComponentId = 0, .Detail = "event " + std::to_string(id)};
+}
+
+std::vector<EventResult> Events(std::initializer_list<int64_t> ids) {
+  std::vector<EventResult> out;
+  for (int64_t id : ids) out.push_back(Event(id));
+  return out;
+}
+
+// The world around the loop. Steps run on the job's thread; the test reads
+// the results after the loop parks (RunUntil) or ends, so a mutex guards all.
+struct World {
+  std::mutex mu;
+  // Controller: what the tool lists; nullopt for a failed run.
+  std::optional<std::vector<EventResult>> listed = Events({});
+  std::function<void()> onFetch;  // runs at each fetch (outside the lock)
+  // Mail server.
+  bool mailWorks = true;
+  std::vector<std::vector<int64_t>> attempts;  // ids of each report tried
+  std::vector<std::vector<int64_t>> delivered;
+  // Progress file.
+  LatestEventId progressFile;
+  std::vector<LatestEventId> progressWrites;
+  // Configuration file.
+  int64_t fileMtime = 100;
+  int64_t recordedMtime = 0;
+  std::vector<std::string> journal;  // configuration steps in order
+  int fetches = 0;
+  std::vector<std::chrono::nanoseconds> pollTimes;
+  FakeClock* clock = nullptr;
+
+  app::PollingSteps Steps() {
+    app::PollingSteps s = app::PollingSteps::Product();
+    s.LoadLatestEventId = [this] {
+      std::lock_guard lock(mu);
+      journal.push_back("load progress");
+      return progressFile;
+    };
+    s.LoadConfiguration = [this] {
+      std::lock_guard lock(mu);
+      journal.push_back("load config");
+      return core::MailConfiguration();
+    };
+    s.CheckConfigModified = [this]() -> std::pair<bool, int64_t> {
+      std::lock_guard lock(mu);
+      if (fileMtime != recordedMtime) return {true, fileMtime};
+      return {false, 0};
+    };
+    s.UpdateLastModified = [this](int64_t m) {
+      std::lock_guard lock(mu);
+      recordedMtime = m;
+      journal.push_back("record " + std::to_string(m));
+    };
+    s.GetNorvexEvents = [this](const core::MailConfiguration&) {
+      if (clock) {
+        std::lock_guard lock(mu);
+        pollTimes.push_back(clock->Elapsed());
+      }
+      if (onFetch) onFetch();
+      std::lock_guard lock(mu);
+      ++fetches;
+      return listed;
+    };
+    // The whole selection rule, without depending on the controller part.
+    s.SelectPendingEvents = [](std::vector<EventResult> events, int64_t lastId) {
+      std::vector<EventResult> out;
+      for (const EventResult& e : events)
+        if (lastId == -1 || e.Id > lastId) out.push_back(e);
+      return out;
+    };
+    s.MergePendingEvents = [](const core::PendingEvents& p) {
+      EXPECT_TRUE(p.MdEvents.empty());
+      std::vector<std::string> lines;
+      for (const EventResult& e : p.NorvexEvents) lines.push_back(std::to_string(e.Id));
+      return lines;
+    };
+    s.SendEventMail = [this](const core::MailConfiguration&, const std::vector<std::string>& lines) {
+      std::vector<int64_t> ids;
+      for (const std::string& l : lines) ids.push_back(std::stoll(l));
+      std::lock_guard lock(mu);
+      attempts.push_back(ids);
+      if (mailWorks) delivered.push_back(ids);
+      return mailWorks;
+    };
+    s.UpdateLatestEventId = [this](const LatestEventId& id) {
+      std::lock_guard lock(mu);
+      progressFile = id;
+      progressWrites.push_back(id);
+    };
+    return s;
+  }
+};
+
+constexpr auto kPeriod = 30s;
+
+// The job on its own thread over a world and a fake clock.
+class PollingLoop : public testing::Test {
+ protected:
+  void Start() {
+    world.clock = &clock;
+    options.period = kPeriod;
+    options.clock = &clock;
+    options.steps = world.Steps();
+    job = std::jthread([this](std::stop_token ctx) { app::StartMailNotificationService(ctx, options); });
+  }
+  // Runs the polls due up to `n` periods after the start.
+  void RunPeriods(int n) { clock.RunUntil(n * kPeriod); }
+  void Stop() {
+    job.request_stop();
+    job.join();
+  }
+  void TearDown() override {
+    if (job.joinable()) Stop();
+  }
+
+  LogFile log;
+  World world;
+  FakeClock clock;
+  app::PollingOptions options;
+  std::jthread job;
+};
+
+TEST_F(PollingLoop, StartLoadsProgressAndConfigurationAndRecordsItsTime) {
+  Start();
+  RunPeriods(0);  // waiting for the first tick: no poll at start
+  EXPECT_EQ(world.journal, (std::vector<std::string>{"load progress", "load config", "record 100"}));
+  EXPECT_EQ(world.fetches, 0);
+  Stop();
+  EXPECT_EQ(world.fetches, 0);
+  EXPECT_EQ(log.Messages().back(), "Trevalon Mail Notification Close!");
+}
+
+TEST_F(PollingLoop, FirstPollMailsEveryListedEventInOneReport) {
+  world.listed = Events({1, 2, 3});
+  Start();
+  RunPeriods(1);
+  EXPECT_EQ(world.delivered, (std::vector<std::vector<int64_t>>{{1, 2, 3}}));
+  EXPECT_EQ(world.progressFile, (LatestEventId{-1, 3}));
+  RunPeriods(3);  // nothing new since
+  EXPECT_EQ(world.attempts.size(), 1u);
+  EXPECT_EQ(world.fetches, 3);
+}
+
+TEST_F(PollingLoop, ANewEventIsMailedAloneAndMdEventIdIsCarriedOver) {
+  world.progressFile = {7, 3};
+  world.listed = Events({1, 2, 3});
+  Start();
+  RunPeriods(1);
+  EXPECT_TRUE(world.attempts.empty());
+  world.listed = Events({1, 2, 3, 4});
+  RunPeriods(2);
+  EXPECT_EQ(world.delivered, (std::vector<std::vector<int64_t>>{{4}}));
+  EXPECT_EQ(world.progressWrites, (std::vector<LatestEventId>{{7, 4}}));
+  EXPECT_EQ(log.Count("Trevalon Events and MD Events is empty"), 0);
+}
+
+TEST_F(PollingLoop, NoListOrAnEmptyListIsLoggedAndMailsNothing) {
+  world.listed = std::nullopt;
+  Start();
+  RunPeriods(1);
+  world.listed = Events({});
+  RunPeriods(2);
+  EXPECT_EQ(world.fetches, 2);
+  EXPECT_TRUE(world.attempts.empty());
+  EXPECT_EQ(log.Count("Trevalon Events and MD Events is empty"), 2);
+}
+
+TEST_F(PollingLoop, AFailingMailServerKeepsEverythingPendingUntilItRecovers) {
+  world.progressFile = {-1, 3};
+  world.listed = Events({1, 2, 3});
+  world.mailWorks = false;
+  int64_t next = 4;
+  world.onFetch = [&] {  // one new event before each of the first three polls
+    std::lock_guard lock(world.mu);
+    if (next <= 6) world.listed->push_back(Event(next++));
+  };
+  Start();
+  RunPeriods(3);
+  EXPECT_EQ(world.attempts, (std::vector<std::vector<int64_t>>{{4}, {4, 5}, {4, 5, 6}}));
+  EXPECT_TRUE(world.progressWrites.empty());
+  EXPECT_EQ(world.progressFile, (LatestEventId{-1, 3}));
+  world.mailWorks = true;
+  RunPeriods(5);
+  EXPECT_EQ(world.delivered, (std::vector<std::vector<int64_t>>{{4, 5, 6}}));
+  EXPECT_EQ(world.progressWrites, (std::vector<LatestEventId>{{-1, 6}}));
+}
+
+TEST_F(PollingLoop, AChangedConfigurationIsRecordedThenLoaded) {
+  Start();
+  RunPeriods(1);
+  world.journal.clear();
+  {
+    std::lock_guard lock(world.mu);
+    world.fileMtime = 50;  // any change counts, an earlier time too
+  }
+  RunPeriods(2);
+  EXPECT_EQ(world.journal, (std::vector<std::string>{"record 50", "load config"}));
+  RunPeriods(4);  // unchanged since: not loaded again, even had that load failed
+  EXPECT_EQ(world.journal, (std::vector<std::string>{"record 50", "load config"}));
+}
+
+TEST_F(PollingLoop, CancellationWhileWaitingEndsTheJob) {
+  Start();
+  RunPeriods(2);
+  Stop();
+  EXPECT_EQ(world.fetches, 2);
+  EXPECT_EQ(log.Count("Trevalon Mail Notification Close!"), 1);
+}
+
+TEST_F(PollingLoop, CancellationDuringAPollLetsItFinish) {
+  world.listed = Events({1, 2});
+  std::mutex mu;
+  std::condition_variable cv;
+  bool inPoll = false, released = false;
+  world.onFetch = [&] {
+    std::unique_lock lock(mu);
+    inPoll = true;
+    cv.notify_all();
+    cv.wait(lock, [&] { return released; });
+  };
+  Start();
+  clock.AllowUntil(10 * kPeriod);
+  {
+    std::unique_lock lock(mu);
+    cv.wait(lock, [&] { return inPoll; });
+  }
+  job.request_stop();
+  {
+    std::lock_guard lock(mu);
+    released = true;
+  }
+  cv.notify_all();
+  job.join();
+  // The poll ran to its end, progress included; no further poll.
+  EXPECT_EQ(world.delivered, (std::vector<std::vector<int64_t>>{{1, 2}}));
+  EXPECT_EQ(world.progressFile, (LatestEventId{-1, 2}));
+  EXPECT_EQ(world.fetches, 1);
+  EXPECT_EQ(log.Messages().back(), "Trevalon Mail Notification Close!");
+}
+
+TEST_F(PollingLoop, ALongPollIsFollowedByOneImmediatePollThenTheGrid) {
+  const std::pair<std::chrono::seconds, std::vector<std::chrono::nanoseconds>> cases[] = {
+      {70s, {30s, 100s, 120s, 150s, 180s}},  // two ticks fall due: one is made up
+      {100s, {30s, 130s, 150s, 180s}},       // three fall due: still one
+      {20s, {30s, 60s, 90s, 120s, 150s, 180s}},
+  };
+  for (const auto& [duration, expected] : cases) {
+    SCOPED_TRACE(duration.count());
+    World world;
+    FakeClock clock;
+    world.clock = &clock;
+    bool first = true;
+    world.onFetch = [&] {
+      if (first) clock.Advance(duration);
+      first = false;
+    };
+    app::PollingOptions options{.period = kPeriod, .clock = &clock, .steps = world.Steps()};
+    std::jthread job([&](std::stop_token ctx) { app::StartMailNotificationService(ctx, options); });
+    clock.RunUntil(190s);
+    job.request_stop();
+    job.join();
+    EXPECT_EQ(world.pollTimes, expected);
+  }
+}
+
+// The same loop on the real clock with a period of a few milliseconds.
+TEST(PollingLoopRealClock, MailsOnTheFirstTickAndStopsOnCancel) {
+  LogFile log;
+  World world;
+  world.listed = Events({5, 6});
+  std::mutex mu;
+  std::condition_variable cv;
+  app::PollingSteps steps = world.Steps();
+  auto send = steps.SendEventMail;
+  steps.SendEventMail = [&](const core::MailConfiguration& c, const std::vector<std::string>& l) {
+    bool ok = send(c, l);
+    std::lock_guard lock(world.mu);
+    cv.notify_all();
+    return ok;
+  };
+  app::PollingOptions options{.period = 5ms, .steps = steps};
+  std::jthread job([&](std::stop_token ctx) { app::StartMailNotificationService(ctx, options); });
+  {
+    std::unique_lock lock(world.mu);
+    cv.wait(lock, [&] { return !world.delivered.empty(); });
+  }
+  job.request_stop();
+  job.join();
+  EXPECT_EQ(world.delivered.front(), (std::vector<int64_t>{5, 6}));
+  EXPECT_EQ(world.progressFile, (LatestEventId{-1, 6}));
+  EXPECT_EQ(log.Messages().back(), "Trevalon Mail Notification Close!");
+}
+
+// A cancel that comes just as a wait ends must still be seen (MinGW once lost
+// the wake-up inside std::stop_callback and hung here).
+TEST(PollingLoopRealClock, ACancelRacingTheEndOfAWaitIsNeverLost) {
+  for (int i = 0; i < 300; ++i) {
+    std::jthread waiter([](std::stop_token ctx) {
+      while (app::SteadyClock().WaitUntil(std::chrono::steady_clock::now() + 20us, ctx)) {
+      }
+    });
+    std::this_thread::sleep_for(std::chrono::microseconds(50 + i % 9 * 25));
+  }  // each jthread is cancelled and joined here
+}
+
+TEST(PollingSelection, TheProductRuleForEachProgress) {
+  const auto select = app::PollingSteps::Product().SelectPendingEvents;
+  struct Case {
+    int64_t lastId;
+    std::vector<EventResult> listed;
+    std::vector<EventResult> pending;
+  };
+  const Case cases[] = {
+      {-1, Events({1, 2, 3}), Events({1, 2, 3})},  // nothing mailed yet: all
+      {3, Events({1, 2, 3}), Events({})},          // newest already mailed
+      {2, Events({1, 2, 3}), Events({3})},
+      {1, Events({1, 2, 3}), Events({2, 3})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lastId);
+    EXPECT_EQ(select(c.listed, c.lastId), c.pending);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+// The service handler over its two queues, as the service dispatcher drives it.
+#include "core/winService.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include "logger/logger.h"
+#include "platform/platform.h"
+
+namespace {
+
+using platform::ChangeRequest;
+using platform::ServiceStatus;
+namespace fs = std::filesystem;
+
+// Points the log file at a fresh folder (TREVALON_HOME on Linux,
+// ProgramFiles on Windows) and reads it back.
+class LogFile {
+ public:
+  LogFile() {
+    dir_ = fs::temp_directory_path() /
+           ("norvex-winservice-" + std::to_string(reinterpret_cast<uintptr_t>(this)) + "-" +
+            std::to_string(std::rand()));
+    fs::create_directories(dir_ / "logs");
+    fs::create_directories(dir_ / "Trevalon" / "logs");
+    static std::string home, programFiles;
+    home = "TREVALON_HOME=" + dir_.string();
+    programFiles = "ProgramFiles=" + dir_.string();
+    putenv(home.data());
+    putenv(programFiles.data());
+    logger::New();
+  }
+  ~LogFile() {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  std::string Text() const {
+    std::ifstream in(platform::LogFilePath(), std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+
+ private:
+  fs::path dir_;
+};
+
+// Runs Execute on its own thread, as the dispatcher does, and collects every
+// status it reports until it returns.
+struct HandlerRun {
+  norvex::Channel<ChangeRequest> requests;
+  norvex::Channel<ServiceStatus> statuses;
+  std::atomic<int> cancels = 0;
+  core::WinService service{[this] { ++cancels; }};
+  std::vector<ServiceStatus> seen;
+  platform::ServiceExit exit{true, 99};
+  std::jthread collector{[this] {
+    while (auto s = statuses.Receive()) seen.push_back(*s);
+  }};
+  std::jthread handler{[this] {
+    exit = service.Execute({"norvex-mail-notification"}, requests, statuses);
+    statuses.Close();
+  }};
+
+  ~HandlerRun() { requests.Close(); }  // a failed assertion must not leave Execute waiting
+
+  void Finish() {
+    handler.join();
+    collector.join();
+  }
+};
+
+constexpr ServiceStatus kStartPending{.State = 2};
+constexpr ServiceStatus kRunning{.State = 4, .Accepts = 5};
+constexpr ServiceStatus kStopPending{.State = 3};
+
+ChangeRequest Request(uint32_t cmd) {
+  return ChangeRequest{.Cmd = cmd, .CurrentStatus = kRunning, .Context = 123456};
+}
+
+TEST(WinService, StopAndShutdownCancelAndEndStopPending) {
+  for (uint32_t cmd : {1u, 5u}) {
+    SCOPED_TRACE(cmd);
+    HandlerRun run;
+    ASSERT_TRUE(run.requests.Send(Request(cmd)));
+    run.Finish();
+    EXPECT_EQ(run.seen, (std::vector<ServiceStatus>{kStartPending, kRunning, kStopPending}));
+    EXPECT_EQ(run.cancels, 1);
+    EXPECT_FALSE(run.exit.serviceSpecific);
+    EXPECT_EQ(run.exit.exitCode, 0u);
+  }
+}
+
+TEST(WinService, InterrogateIsIgnoredAndOtherCommandsAreLogged) {
+  LogFile log;
+  HandlerRun run;
+  ASSERT_TRUE(run.requests.Send(Request(4)));    // interrogate
+  ASSERT_TRUE(run.requests.Send(Request(200)));  // user-defined
+  ASSERT_TRUE(run.requests.Send(Request(2)));    // pause, never accepted
+  EXPECT_EQ(run.cancels, 0);
+  ASSERT_TRUE(run.requests.Send(Request(1)));
+  run.Finish();
+  EXPECT_EQ(run.seen, (std::vector<ServiceStatus>{kStartPending, kRunning, kStopPending}));
+  const std::string text = log.Text();
+  EXPECT_NE(text.find("[ERROR] unexpected control request #{200 0 0 {4 5 0 0 0 0 0} 123456}\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("[ERROR] unexpected control request #{2 0 0 {4 5 0 0 0 0 0} 123456}\n"),
+            std::string::npos);
+  EXPECT_EQ(text.find("#{4 "), std::string::npos);  // interrogate leaves no line
+}
+
+TEST(WinService, RequestFieldsAreWrittenInOrder) {
+  ChangeRequest r{.Cmd = 128,
+                  .EventType = 7,
+                  .EventData = 9,
+                  .CurrentStatus = {1, 2, 3, 4, 5, 6, 7},
+                  .Context = 123456};
+  EXPECT_EQ(platform::FormatChangeRequest(r), "{128 7 9 {1 2 3 4 5 6 7} 123456}");
+}
+
+TEST(WinService, LosingTheManagerCancelsTheRun) {
+  {  // the relay stops taking requests
+    HandlerRun run;
+    run.requests.Close();
+    run.Finish();
+    EXPECT_EQ(run.cancels, 1);
+    EXPECT_EQ(run.seen, (std::vector<ServiceStatus>{kStartPending, kRunning}));
+  }
+  {  // no status can be reported at all
+    norvex::Channel<ChangeRequest> requests;
+    norvex::Channel<ServiceStatus> statuses;
+    statuses.Close();
+    int cancels = 0;
+    core::WinService service([&] { ++cancels; });
+    platform::ServiceExit exit = service.Execute({}, requests, statuses);
+    EXPECT_EQ(cancels, 1);
+    EXPECT_EQ(exit.exitCode, 0u);
+  }
+}
+
+}  // namespace
