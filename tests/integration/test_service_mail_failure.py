@@ -1,0 +1,74 @@
+"""Service mode of the real Linux executable while the mail server is down:
+each poll tries the whole pending set again and leaves the progress file
+alone; once the server is back, everything pending goes out in one report."""
+
+import os
+import shutil
+import signal
+import socket
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.join(os.environ["NORVEX_SOURCE_DIR"], "tests", "pylib"))
+import mail_checks  # noqa: E402
+import service_runs  # noqa: E402
+import smtp_servers  # noqa: E402
+
+EXE = os.environ["NORVEX_EXE"]
+
+
+def free_port():
+    s = socket.socket()
+    s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+    s.bind(("127.0.0.1", 0))
+    port = s.getsockname()[1]
+    s.close()
+    return port
+
+
+class ServiceMailFailure(unittest.TestCase):
+    def setUp(self):
+        self.tmp = tempfile.mkdtemp(prefix="norvex-service-mailfail-")
+        self.controller = service_runs.ControllerLog(os.path.join(self.tmp, "controller"))
+        self.notifier = service_runs.LinuxNotifier(EXE, os.path.join(self.tmp, "home"),
+                                                   self.controller)
+
+    def tearDown(self):
+        self.notifier.kill()
+        shutil.rmtree(self.tmp, ignore_errors=True)
+
+    def failures(self):
+        return [m for m in self.notifier.log() if m.startswith("Send Mail Failed: ")]
+
+    def test_pending_events_wait_for_the_server(self):
+        port = free_port()  # nothing listens there yet
+        mail_checks.write_config(self.notifier.conf, mails=["admin@example.com"],
+                                 sender="raid@example.com", host="127.0.0.1", port=port)
+        self.controller.add("Patrol read started", "Virtual disk 1 is degraded")
+        self.notifier.start()
+
+        for poll, new in ((1, "Battery charge is low"), (2, None)):
+            self.controller.wait_runs(poll)
+            service_runs.wait_until(lambda: len(self.failures()) >= poll, 30,
+                                    f"the failed mail of poll {poll}")
+            self.assertIsNone(self.notifier.progress())
+            if new:
+                self.controller.add(new)
+
+        with smtp_servers.SmtpServer(os.path.join(self.tmp, "mail"), port=port) as server:
+            msgs = server.wait_for_messages(1, timeout=service_runs.POLL_LIMIT)
+            self.assertEqual(len(msgs), 1)
+            self.assertEqual(service_runs.reported_details(msgs[0]["data"]),
+                             ["Patrol read started", "Virtual disk 1 is degraded",
+                              "Battery charge is low"])
+            service_runs.wait_until(
+                lambda: self.notifier.progress() == b'{"MdEventId":-1,"EventId":3}', 10,
+                "the progress file")
+            self.assertEqual(self.notifier.stop(signal.SIGINT), 0)
+        self.assertEqual(len(self.failures()), 2)
+        self.assertEqual(self.notifier.log().count("Send Mail Successfully."), 1)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,210 @@
+"""Shared parts of the service-mode tests (Linux and Wine): a controller
+stand-in that counts its runs, the mails of a run taken apart, and waiting
+for things the running notifier does.
+
+The notifier polls every 30 seconds, so the helpers wait in real time, with
+generous limits; none of them measures how fast anything happened.
+"""
+
+import email
+import email.policy
+import json
+import os
+import re
+import time
+
+POLL_LIMIT = 75  # seconds allowed for the next poll to happen (period 30 s)
+
+NOTICE_PREFIX = b"Received stop signal: "
+
+
+def wait_until(predicate, timeout, what):
+    """Calls `predicate` until it returns something true; fails after `timeout`."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = predicate()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise AssertionError(f"timed out waiting for {what}")
+        time.sleep(0.05)
+
+
+class ControllerLog:
+    """The controller's events as a JSON file that a norvexctl stand-in
+    prints, and a file of its runs (one line each, written when a run ends),
+    so a test can tell that a poll has fetched."""
+
+    def __init__(self, folder):
+        self.folder = folder
+        os.makedirs(folder, exist_ok=True)
+        self.events_file = os.path.join(folder, "events.json")
+        self.runs_file = os.path.join(folder, "runs")
+        self.events = []
+        self._write()
+
+    def add(self, *details, severity="INFO", component="VirtualDisk"):
+        for detail in details:
+            next_id = self.events[-1]["Id"] + 1 if self.events else 1
+            self.events.append({"Id": next_id, "Epoch": 1700000000 + 60 * next_id,
+                                "Severity": severity, "Component": component,
+                                "ComponentId": next_id % 4, "Detail": detail})
+        self._write()
+
+    def _write(self):
+        tmp = self.events_file + ".tmp"
+        with open(tmp, "w", encoding="utf-8") as f:
+            json.dump({"Result": self.events}, f)
+        os.replace(tmp, self.events_file)
+
+    def runs(self):
+        try:
+            with open(self.runs_file, encoding="utf-8") as f:
+                return f.read().splitlines()
+        except FileNotFoundError:
+            return []
+
+    def wait_runs(self, count, timeout=POLL_LIMIT):
+        """Waits until the tool has run `count` times in all."""
+        return wait_until(lambda: len(self.runs()) >= count and self.runs(), timeout,
+                          f"controller run {count}")
+
+    def posix_tool(self, bin_dir):
+        """Writes bin_dir/norvexctl, a shell script standing in for the tool."""
+        os.makedirs(bin_dir, exist_ok=True)
+        path = os.path.join(bin_dir, "norvexctl")
+        with open(path, "w", encoding="utf-8") as f:
+            f.write("#!/bin/sh\n"
+                    f"slow='{self.folder}/slow'\n"
+                    # A poll that takes its time, when the test asks for one.
+                    f"touch '{self.folder}/started'\n"
+                    '[ -f "$slow" ] && sleep "$(cat "$slow")"\n'
+                    f"cat '{self.events_file}'\n"
+                    f"echo \"$*\" >> '{self.runs_file}'\n")
+        os.chmod(path, 0o755)
+        return path
+
+    def started(self):
+        """Whether a run has begun."""
+        return os.path.exists(os.path.join(self.folder, "started"))
+
+    def slow_down(self, seconds):
+        with open(os.path.join(self.folder, "slow"), "w") as f:
+            f.write(str(seconds))
+
+    def speed_up(self):
+        try:
+            os.remove(os.path.join(self.folder, "slow"))
+        except FileNotFoundError:
+            pass
+
+
+def body_text(data):
+    """The decoded plain-text body of a received message."""
+    msg = email.message_from_bytes(data, policy=email.policy.default)
+    return msg.get_content()
+
+
+def reported_details(data):
+    """The Detail of each event line of a report, in order."""
+    lines = body_text(data).replace("\r\n", "\n").split("\n")
+    return [m.group(1) for m in (re.match(r"^\[[^\]]*\]\[[^\]]*\]\[[^\]]*\]\[-?\d+\] (.*)$", l)
+                                 for l in lines) if m]
+
+
+def log_messages(path):
+    """The messages of a log file, without time and level."""
+    try:
+        with open(path, encoding="utf-8", errors="replace") as f:
+            text = f.read()
+    except FileNotFoundError:
+        return []
+    out = []
+    for line in text.splitlines():
+        m = re.match(r"^\[[^\]]*\] \[(DEBUG|INFO |WARN |ERROR)\] (.*)$", line)
+        out.append(m.group(2) if m else line)
+    return out
+
+
+def log_levels(path):
+    """(level, message) for each line of a log file."""
+    with open(path, encoding="utf-8", errors="replace") as f:
+        text = f.read()
+    out = []
+    for line in text.splitlines():
+        m = re.match(r"^\[[^\]]*\] \[(DEBUG|INFO |WARN |ERROR)\] (.*)$", line)
+        if m:
+            out.append((m.group(1).strip(), m.group(2)))
+    return out
+
+
+class LinuxNotifier:
+    """The Linux executable in service mode, under a TREVALON_HOME of its own,
+    with the controller stand-in first on PATH."""
+
+    def __init__(self, exe, home, controller):
+        self.exe = exe
+        self.home = home
+        self.conf = os.path.join(home, "conf")
+        self.logs = os.path.join(home, "logs")
+        self.log_file = os.path.join(self.logs, "norvex_mail_notification.log")
+        self.progress_file = os.path.join(self.conf, "latest_event_id")
+        self.db_file = os.path.join(self.logs, "mdEvents.db")
+        os.makedirs(self.conf, exist_ok=True)
+        os.makedirs(self.logs, exist_ok=True)  # as the installation makes it
+        bin_dir = os.path.join(home, "bin")
+        controller.posix_tool(bin_dir)
+        self.env = dict(os.environ, TREVALON_HOME=home,
+                        PATH=bin_dir + os.pathsep + os.environ.get("PATH", ""))
+        self.proc = None
+        self.runs = 0
+
+    def start(self):
+        import subprocess
+        self.kill()
+        self.runs += 1
+        self._out = open(os.path.join(self.home, f"stdout{self.runs}"), "w+b")
+        self._err = open(os.path.join(self.home, f"stderr{self.runs}"), "w+b")
+        self.proc = subprocess.Popen([self.exe, "--service"], env=self.env,
+                                     stdin=subprocess.DEVNULL, stdout=self._out,
+                                     stderr=self._err)
+        return self
+
+    def signal(self, number):
+        self.proc.send_signal(number)
+
+    def wait(self, timeout=60):
+        return self.proc.wait(timeout)
+
+    def stop(self, number, timeout=60):
+        """Sends the signal and returns the exit status."""
+        self.signal(number)
+        return self.wait(timeout)
+
+    def kill(self):
+        """Ends whatever is left of the run (at the end of a test)."""
+        if self.proc and self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait()
+        for f in (getattr(self, "_out", None), getattr(self, "_err", None)):
+            if f:
+                f.close()
+
+    def stdout(self):
+        self._out.flush()
+        with open(self._out.name, "rb") as f:
+            return f.read()
+
+    def stderr(self):
+        with open(self._err.name, "rb") as f:
+            return f.read()
+
+    def log(self):
+        return log_messages(self.log_file)
+
+    def progress(self):
+        try:
+            with open(self.progress_file, "rb") as f:
+                return f.read()
+        except FileNotFoundError:
+            return None
