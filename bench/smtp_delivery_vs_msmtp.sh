@@ -66,7 +66,7 @@ for mode in plain starttls; do
         "$bench" --benchmark_repetitions="$runs" --benchmark_report_aggregates_only=false \
                  --benchmark_format=csv 2>/dev/null)
   while IFS=, read -r name _ real _; do
-    [[ $name == '"BM_DeliverMessage/real_time"' ]] && norvex+=("${real%.*}")
+    [[ $name == '"BM_DeliverMessage/iterations:1/real_time"' ]] && norvex+=("${real%.*}")
   done <<<"$out"
 
   msmtp_times=()

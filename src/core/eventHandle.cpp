@@ -631,8 +631,13 @@ size_t ScanBack(std::span<const EventResult> events, int64_t lastId) {
 
 norvex::Result<DecodedEvents> DecodeEvents(std::istream& in) {
   std::string buf(65536, '\0');
+  // The stream's own pieces (a pipe read each, for a tool's output), so the
+  // reader never waits for more than is there.
   JsonInput input([&]() -> std::string_view {
-    return {buf.data(), static_cast<size_t>(in.rdbuf()->sgetn(buf.data(), buf.size()))};
+    std::streambuf* sb = in.rdbuf();
+    if (sb == nullptr || sb->sgetc() == std::streambuf::traits_type::eof()) return {};
+    const std::streamsize n = std::min<std::streamsize>(sb->in_avail(), buf.size());
+    return {buf.data(), static_cast<size_t>(sb->sgetn(buf.data(), std::max<std::streamsize>(n, 1)))};
   });
   return Decode(input);
 }

@@ -33,8 +33,15 @@ platform::CivilTime LocalTimeAt(int64_t epoch) {
   constexpr int64_t kLimit = std::numeric_limits<int64_t>::max() / 1'000'000'000;
   if (epoch >= -kLimit && epoch <= kLimit) return platform::ToLocal(platform::FromUnixSeconds(epoch));
   platform::CivilTime t = platform::ToLocal(platform::FromUnixSeconds(epoch < 0 ? -kLimit : kLimit));
-  int64_t days = platform::civil::FloorDiv(epoch, 86400);
-  int64_t secs = epoch - days * 86400 + t.offset_seconds;
+  // Day and second of day without forming days * 86400, which overflows at
+  // the ends of the range.
+  int64_t days = epoch / 86400;
+  int64_t secs = epoch % 86400;
+  if (secs < 0) {
+    secs += 86400;
+    --days;
+  }
+  secs += t.offset_seconds;
   const int64_t carry = platform::civil::FloorDiv(secs, 86400);
   days += carry;
   secs -= carry * 86400;
@@ -106,7 +113,6 @@ norvex::Status DeliverOverSmtp(const smtp::DeliverySettings& settings, const smt
 }  // namespace
 
 std::string EventTimeText(int64_t epoch) { return EventTimeText(LocalTimeAt(epoch)); }
-
 
 std::string EventTimeText(const platform::CivilTime& t) {
   std::string out;

@@ -61,8 +61,10 @@ bool IsBackupTimestamp(std::string_view s) {
 
 }  // namespace
 
-// Deletes surplus backups on a thread of its own, started by the first
-// request. Requests made while one is waiting are merged into it.
+// Deletes surplus backups on a thread of its own, started by a request when
+// none is running; requests made while one is waiting are merged into it. The
+// thread ends when nothing is left to do, so an idle writer keeps no thread
+// (and a process that exits finds none to wait for).
 class FileWriter::Cleaner {
  public:
   Cleaner(const std::string& path, int max_backups) : max_backups_(max_backups) {
@@ -80,28 +82,29 @@ class FileWriter::Cleaner {
       std::lock_guard lock(mu_);
       stopping_ = true;
     }
-    cv_.notify_all();
     if (thread_.joinable()) thread_.join();
   }
 
   void Request() {
     std::unique_lock lock(mu_);
     ++requested_;
-    if (!thread_.joinable()) {
-      try {
-        thread_ = std::thread([this] { Run(); });
-      } catch (const std::system_error&) {
-        // No thread to be had: clean up here rather than never.
-        const uint64_t target = requested_;
-        lock.unlock();
-        CleanOnce();
-        lock.lock();
-        done_ = std::max(done_, target);
-        cv_.notify_all();
-        return;
-      }
+    if (running_) return;  // the running thread looks for new requests before it ends
+    // A thread that is no longer running has returned or is about to; it takes
+    // mu_ no more.
+    if (thread_.joinable()) thread_.join();
+    running_ = true;
+    try {
+      thread_ = std::thread([this] { Run(); });
+    } catch (const std::system_error&) {
+      // No thread to be had: clean up here rather than never.
+      running_ = false;
+      const uint64_t target = requested_;
+      lock.unlock();
+      CleanOnce();
+      lock.lock();
+      done_ = std::max(done_, target);
+      cv_.notify_all();
     }
-    cv_.notify_all();
   }
 
   void Wait() {
@@ -113,9 +116,7 @@ class FileWriter::Cleaner {
  private:
   void Run() {
     std::unique_lock lock(mu_);
-    for (;;) {
-      cv_.wait(lock, [&] { return stopping_ || requested_ > done_; });
-      if (stopping_) return;
+    while (!stopping_ && requested_ > done_) {
       const uint64_t target = requested_;
       lock.unlock();
       CleanOnce();
@@ -123,6 +124,7 @@ class FileWriter::Cleaner {
       done_ = target;
       cv_.notify_all();
     }
+    running_ = false;
   }
 
   // The timestamp inside `name` when it is a backup's name, else empty.
@@ -178,8 +180,9 @@ class FileWriter::Cleaner {
   std::condition_variable cv_;
   uint64_t requested_ = 0;  // guarded by mu_
   uint64_t done_ = 0;       // guarded by mu_; requests served so far
+  bool running_ = false;    // guarded by mu_; thread_ is serving requests
   bool stopping_ = false;   // guarded by mu_
-  std::thread thread_;
+  std::thread thread_;      // guarded by mu_
 };
 
 FileWriter::FileWriter(FileWriterOptions options)

@@ -1,6 +1,7 @@
 #include "logger/logger.h"
 
 #include <array>
+#include <cstring>
 #include <mutex>
 
 #include "logger/fileWriter.h"
@@ -33,8 +34,9 @@ const std::array<std::string, 7> _levelToColorStr = [] {
 // Reference point of the monotonic reading in write-error reports.
 const std::chrono::steady_clock::time_point kProcessStart = std::chrono::steady_clock::now();
 
-// Never destroyed: any thread may log until the process ends, and the file
-// stays open until then.
+// Never destroyed at process end: any thread may log until then, and the file
+// stays open until the operating system closes it. Only a later New() (tests)
+// replaces it.
 std::atomic<FileWriter*> fileWriter{nullptr};
 std::mutex stderrMu;       // console lines
 std::mutex errorReportMu;  // write-error reports
@@ -42,7 +44,13 @@ std::mutex errorReportMu;  // write-error reports
 using Buffer = fmt::memory_buffer;  // lines up to 500 bytes stay on the stack
 
 std::string_view View(const Buffer& b) { return {b.data(), b.size()}; }
-void Append(Buffer& b, std::string_view s) { b.append(s.data(), s.data() + s.size()); }
+// Room for `n` more bytes at the end of `b`.
+char* Extend(Buffer& b, size_t n) {
+  const size_t size = b.size();
+  b.resize(size + n);
+  return b.data() + size;
+}
+void Append(Buffer& b, std::string_view s) { std::memcpy(Extend(b, s.size()), s.data(), s.size()); }
 
 void AppendLevel(Buffer& b, Level level) {
   if (Known(level))
@@ -64,43 +72,85 @@ char* PutDigits(char* p, int64_t v, int n) {
   return p + n;
 }
 
-void AppendConsoleLine(Buffer& b, Level level, std::string_view message) {
+void AppendConsolePrefix(Buffer& b, Level level) {
   AppendColoredLevel(b, level);
   b.push_back(' ');
-  Append(b, message);
-  b.push_back('\n');
 }
 
-// "[2024-03-05 14:07:09.042] [INFO ] message\n", milliseconds truncated.
-void AppendFileLine(Buffer& b, const platform::CivilTime& t, Level level, std::string_view message) {
-  if (t.year >= 0 && t.year <= 9999) {
-    char text[26];
-    char* p = text;
-    *p++ = '[';
-    p = PutDigits(p, t.year, 4);
-    *p++ = '-';
-    p = PutDigits(p, t.month, 2);
-    *p++ = '-';
-    p = PutDigits(p, t.day, 2);
-    *p++ = ' ';
-    p = PutDigits(p, t.hour, 2);
-    *p++ = ':';
-    p = PutDigits(p, t.minute, 2);
-    *p++ = ':';
-    p = PutDigits(p, t.second, 2);
-    *p++ = '.';
-    p = PutDigits(p, t.nanosecond / 1'000'000, 3);
-    *p++ = ']';
-    b.append(text, p);
-  } else {
+constexpr size_t kTimeTextSize = 25;  // "[2024-03-05 14:07:09.042]"
+
+// The time text for years 0 to 9999 into `p`; false for other years.
+bool PutFileTime(char* p, const platform::CivilTime& t) {
+  if (t.year < 0 || t.year > 9999) return false;
+  *p++ = '[';
+  p = PutDigits(p, t.year, 4);
+  *p++ = '-';
+  p = PutDigits(p, t.month, 2);
+  *p++ = '-';
+  p = PutDigits(p, t.day, 2);
+  *p++ = ' ';
+  p = PutDigits(p, t.hour, 2);
+  *p++ = ':';
+  p = PutDigits(p, t.minute, 2);
+  *p++ = ':';
+  p = PutDigits(p, t.second, 2);
+  *p++ = '.';
+  p = PutDigits(p, t.nanosecond / 1'000'000, 3);  // truncated, not rounded
+  *p = ']';
+  return true;
+}
+
+void AppendFileTime(Buffer& b, const platform::CivilTime& t) {
+  char text[kTimeTextSize];
+  if (PutFileTime(text, t))
+    b.append(text, text + kTimeTextSize);
+  else
     fmt::format_to(fmt::appender(b), "[{:04}-{:02}-{:02} {:02}:{:02}:{:02}.{:03}]", t.year, t.month,
                    t.day, t.hour, t.minute, t.second, t.nanosecond / 1'000'000);
+}
+
+// "[2024-03-05 14:07:09.042] [INFO ] "
+//
+// Only the milliseconds change within a second (zone offsets are whole
+// seconds), so each thread keeps the text of the last second it saw rather
+// than converting to local time for every line.
+void AppendFilePrefix(Buffer& b, platform::SystemTime t, Level level) {
+  struct Cache {
+    int64_t second = INT64_MIN;
+    char text[kTimeTextSize];
+  };
+  thread_local Cache cache;
+  const int64_t ns = t.time_since_epoch().count();
+  const int64_t second = ns / 1'000'000'000 - (ns % 1'000'000'000 < 0);
+  if (second != cache.second) {
+    const platform::CivilTime local = platform::ToLocal(t);
+    if (!PutFileTime(cache.text, local)) {
+      cache.second = INT64_MIN;
+      AppendFileTime(b, local);
+      b.push_back(' ');
+      AppendLevel(b, level);
+      b.push_back(' ');
+      return;
+    }
+    cache.second = second;
   }
-  b.push_back(' ');
-  AppendLevel(b, level);
-  b.push_back(' ');
-  Append(b, message);
-  b.push_back('\n');
+  // Fixed-size copies: this runs for every line.
+  char* p = Extend(b, kTimeTextSize + 1);
+  std::memcpy(p, cache.text, kTimeTextSize);
+  const auto ms = static_cast<uint32_t>((ns - second * 1'000'000'000) / 1'000'000);
+  p[21] = static_cast<char>('0' + ms / 100);
+  p[22] = static_cast<char>('0' + ms / 10 % 10);
+  p[23] = static_cast<char>('0' + ms % 10);
+  p[kTimeTextSize] = ' ';
+  constexpr size_t kTagSize = 7;  // all tags but "[DPANIC]"
+  if (Known(level) && _levelToStr[Index(level)].size() == kTagSize) {
+    p = Extend(b, kTagSize + 1);
+    std::memcpy(p, _levelToStr[Index(level)].data(), kTagSize);
+    p[kTagSize] = ' ';
+  } else {
+    AppendLevel(b, level);
+    b.push_back(' ');
+  }
 }
 
 // "2024-03-05 14:07:09.0421337 +0100 CET m=+3.512004501 write error: <error>\n"
@@ -131,10 +181,12 @@ void AppendWriteErrorReport(Buffer& b, const platform::CivilTime& t, std::chrono
                  abs % 1'000'000'000, error);
 }
 
-void ReportWriteError(platform::SystemTime entry, std::chrono::steady_clock::time_point mono,
-                      const norvex::Error& err) {
+// The monotonic reading is taken here rather than at entry, which keeps it off
+// the path of every line; it differs from the entry's by the failed write.
+void ReportWriteError(platform::SystemTime entry, const norvex::Error& err) {
+  const auto since = std::chrono::steady_clock::now() - kProcessStart;
   Buffer report;
-  AppendWriteErrorReport(report, platform::ToLocal(entry), mono - kProcessStart, err.message);
+  AppendWriteErrorReport(report, platform::ToLocal(entry), since, err.message);
   std::lock_guard lock(errorReportMu);
   (void)platform::WriteStderr(View(report));
 }
@@ -157,13 +209,20 @@ std::string ColoredLevelText(Level level) {
 
 std::string ConsoleLine(Level level, std::string_view message) {
   Buffer b;
-  AppendConsoleLine(b, level, message);
+  AppendConsolePrefix(b, level);
+  Append(b, message);
+  b.push_back('\n');
   return fmt::to_string(b);
 }
 
 std::string FileLine(const platform::CivilTime& local, Level level, std::string_view message) {
   Buffer b;
-  AppendFileLine(b, local, level, message);
+  AppendFileTime(b, local);
+  b.push_back(' ');
+  AppendLevel(b, level);
+  b.push_back(' ');
+  Append(b, message);
+  b.push_back('\n');
   return fmt::to_string(b);
 }
 
@@ -192,28 +251,40 @@ void Free() {}
 
 namespace detail {
 
-void Emit(Sink sink, Level level, std::string_view message) {
+namespace {
+
+// Builds one line, the message put in by `message`, and hands it to the sink
+// in one write.
+template <class PutMessage>
+void EmitLine(Sink sink, Level level, PutMessage message) {
   const platform::SystemTime entry = platform::Now();
-  const auto mono = std::chrono::steady_clock::now();
   Buffer line;
   norvex::Status err;
   if (sink == Sink::Console) {
-    AppendConsoleLine(line, level, message);
+    AppendConsolePrefix(line, level);
+    message(line);
+    line.push_back('\n');
     std::lock_guard lock(stderrMu);
     err = platform::WriteStderr(View(line));
   } else {
     FileWriter* writer = fileWriter.load(std::memory_order_acquire);
     if (writer == nullptr) return;  // New() has not run: nowhere to write
-    AppendFileLine(line, platform::ToLocal(entry), level, message);
+    AppendFilePrefix(line, entry, level);
+    message(line);
+    line.push_back('\n');
     err = writer->Write(View(line));
   }
-  if (err) ReportWriteError(entry, mono, *err);
+  if (err) ReportWriteError(entry, *err);
+}
+
+}  // namespace
+
+void Emit(Sink sink, Level level, std::string_view message) {
+  EmitLine(sink, level, [&](Buffer& b) { Append(b, message); });
 }
 
 void EmitFormatted(Sink sink, Level level, fmt::string_view format, fmt::format_args args) {
-  Buffer message;
-  fmt::vformat_to(fmt::appender(message), format, args);
-  Emit(sink, level, View(message));
+  EmitLine(sink, level, [&](Buffer& b) { fmt::vformat_to(fmt::appender(b), format, args); });
 }
 
 }  // namespace detail

@@ -188,8 +188,21 @@ norvex::Status Rename(const std::string& from, const std::string& to) {
 }
 
 norvex::Status Remove(const std::string& path) {
-  if (!DeleteFileW(Widen(path).c_str())) return OsError("remove", path, GetLastError());
-  return std::nullopt;
+  const std::wstring wpath = Widen(path);
+  if (DeleteFileW(wpath.c_str())) return std::nullopt;
+  DWORD err = GetLastError();
+  // As on POSIX, a read-only file can be removed: clear the attribute and retry.
+  const DWORD attributes = GetFileAttributesW(wpath.c_str());
+  const DWORD writable = (attributes & ~FILE_ATTRIBUTE_READONLY) ? attributes & ~FILE_ATTRIBUTE_READONLY
+                                                                  : FILE_ATTRIBUTE_NORMAL;
+  if (err == ERROR_ACCESS_DENIED && attributes != INVALID_FILE_ATTRIBUTES &&
+      (attributes & FILE_ATTRIBUTE_READONLY) && !(attributes & FILE_ATTRIBUTE_DIRECTORY) &&
+      SetFileAttributesW(wpath.c_str(), writable)) {
+    if (DeleteFileW(wpath.c_str())) return std::nullopt;
+    err = GetLastError();
+    SetFileAttributesW(wpath.c_str(), attributes);
+  }
+  return OsError("remove", path, err);
 }
 
 norvex::Result<std::vector<DirEntry>> ListDirectory(const std::string& path) {

@@ -36,12 +36,12 @@ class CommandLineTest(unittest.TestCase):
         self.assertEqual(p.returncode, 0)
 
     def test_argument_table(self):
-        for args, out, err in cli_cases.CASES:
+        def popen(args):
+            return subprocess.Popen([EXE] + args, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                    stderr=subprocess.PIPE, env=self.env)
+        for args, kind in cli_cases.CASES:
             with self.subTest(cli_cases.show(args)):
-                p, _ = self.run_exe([EXE] + args)
-                self.assertEqual(p.stdout, out)
-                self.assertEqual(p.stderr, err)
-                self.assertEqual(p.returncode, 0)
+                cli_cases.check_case(self, popen, args, kind, settle=1.0, timeout=TIMEOUT)
 
     def test_roads_without_a_mode_log_nothing(self):
         for args in [[], ["-h"], ["--bogus"], ["foo"]]:

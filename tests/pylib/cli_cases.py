@@ -1,6 +1,9 @@
 """The command line's texts and a table of argument mixes, shared by the
 Linux and the Wine tests of the real executable."""
 
+import signal
+import time
+
 USAGE_WITHOUT_HELP = (
     b"Usage:\n"
     b"  norvex_mail_notification [flags]\n"
@@ -26,47 +29,86 @@ DESKTOP_SHELL_NOTICE = (
     b"This is a command line tool.\n\nYou need to open cmd.exe and run it from there.\n"
 )
 
-# (arguments, expected stdout, expected stderr); the exit status is 0 for
-# all of them. Rows with no output run a mode or nothing: the modes are
-# still quiet stand-ins, so they print nothing either.
+# What a row of the table must show.
+HELP_TEXT = "help"          # text 3 on standard output
+USAGE_TEXT = "usage"        # text 2 on standard error
+NOTHING = "nothing"         # no output at all
+SERVICE = "service"         # service mode: runs until interrupted
+TEST_MAIL = "test-mail"     # test-mail mode
+
+# The test mail without a configuration file: no recipients, then a failure.
+TEST_MAIL_START = b"\x1b[32m[INFO ]\x1b[0m Send mail to: []\n\x1b[31m[ERROR]\x1b[0m Send Test Mail Failed: "
+
+# (arguments, what they must show); the exit status is 0 for all of them.
 CASES = [
     # Help, whatever else is set.
-    (["-h"], HELP, b""),
-    (["--help"], HELP, b""),
-    (["-s", "-h"], HELP, b""),
-    (["-hs"], HELP, b""),
-    (["foo", "--help", "-t"], HELP, b""),
+    (["-h"], HELP_TEXT),
+    (["--help"], HELP_TEXT),
+    (["-s", "-h"], HELP_TEXT),
+    (["-hs"], HELP_TEXT),
+    (["foo", "--help", "-t"], HELP_TEXT),
     # Parse failures: the usage with the help line, and no error message.
-    (["--bogus"], b"", USAGE),
-    (["-x"], b"", USAGE),
-    (["-sx"], b"", USAGE),
-    (["--service=maybe"], b"", USAGE),
-    (["--service="], b"", USAGE),
-    (["--service=yes"], b"", USAGE),
-    (["-s="], b"", USAGE),
-    (["-S"], b"", USAGE),
-    (["-h", "--bogus"], b"", USAGE),
-    (["-s -t"], b"", USAGE),  # one argument holding a blank
-    (["--s\u00e9rvice"], b"", USAGE),
-    # Modes, or nothing at all.
-    (["-s"], b"", b""),
-    (["--service"], b"", b""),
-    (["-t"], b"", b""),
-    (["--test-mail"], b"", b""),
-    (["-st"], b"", b""),
-    (["-s", "-t"], b"", b""),
-    (["--service=false", "-t"], b"", b""),
-    (["-s=0"], b"", b""),
-    (["foo"], b"", b""),
-    (["foo bar", "\u00fc"], b"", b""),
+    (["--bogus"], USAGE_TEXT),
+    (["-x"], USAGE_TEXT),
+    (["-sx"], USAGE_TEXT),
+    (["--service=maybe"], USAGE_TEXT),
+    (["--service="], USAGE_TEXT),
+    (["--service=yes"], USAGE_TEXT),
+    (["-s="], USAGE_TEXT),
+    (["-S"], USAGE_TEXT),
+    (["-h", "--bogus"], USAGE_TEXT),
+    (["-s -t"], USAGE_TEXT),  # one argument holding a blank
+    (["--s\u00e9rvice"], USAGE_TEXT),
+    # Modes: service mode wins when both switches are set.
+    (["-s"], SERVICE),
+    (["--service"], SERVICE),
+    (["-st"], SERVICE),
+    (["-s", "-t"], SERVICE),
+    (["-s", "false"], SERVICE),
+    (["-t"], TEST_MAIL),
+    (["--test-mail"], TEST_MAIL),
+    (["--service=false", "-t"], TEST_MAIL),
+    # Nothing at all.
+    (["-s=0"], NOTHING),
+    (["foo"], NOTHING),
+    (["foo bar", "\u00fc"], NOTHING),
     # Fullwidth "-x": a positional word. Windows' ANSI argv would carry it
     # best-fitted to "-x", an unknown switch.
-    (["\uff0d\uff58"], b"", b""),
-    (["-"], b"", b""),
-    (["--"], b"", b""),
-    (["--", "--bogus", "-h"], b"", b""),
-    (["-s", "false"], b"", b""),
+    (["\uff0d\uff58"], NOTHING),
+    (["-"], NOTHING),
+    (["--"], NOTHING),
+    (["--", "--bogus", "-h"], NOTHING),
 ]
+
+
+def check_case(test, popen, args, kind, settle, timeout):
+    """Runs one row: `popen(args)` starts the program with piped output.
+    Service mode is interrupted (SIGINT, Ctrl+C under Wine) after `settle`
+    seconds and must then end in order."""
+    p = popen(args)
+    try:
+        if kind == SERVICE:
+            time.sleep(settle)
+            test.assertIsNone(p.poll(), "service mode keeps running until stopped")
+            p.send_signal(signal.SIGINT)
+        out, err = p.communicate(timeout=timeout)
+    finally:
+        if p.poll() is None:
+            p.kill()
+            p.communicate()
+    test.assertEqual(p.returncode, 0)
+    if kind == HELP_TEXT:
+        test.assertEqual((out, err), (HELP, b""))
+    elif kind == USAGE_TEXT:
+        test.assertEqual((out, err), (b"", USAGE))
+    elif kind == NOTHING:
+        test.assertEqual((out, err), (b"", b""))
+    elif kind == TEST_MAIL:
+        test.assertEqual(out, b"")
+        test.assertTrue(err.startswith(TEST_MAIL_START), err)
+    elif kind == SERVICE:
+        test.assertIn(b"interrupt", out)
+        test.assertNotIn(b"Send mail to", err)
 
 
 def show(args):

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 
 namespace {
@@ -16,7 +17,9 @@ namespace fs = std::filesystem;
 class EventDatabase : public testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("norvex-db-" + std::to_string(std::rand()));
+    // CTest runs each test in a process of its own, in parallel: every one
+    // needs a folder of its own.
+    dir_ = fs::temp_directory_path() / ("norvex-db-" + std::to_string(std::random_device{}()));
     fs::create_directories(dir_);
   }
   void TearDown() override {

@@ -103,7 +103,7 @@ class LogCapture {
 
 std::vector<EventResult> WithIds(std::initializer_list<int64_t> ids) {
   std::vector<EventResult> events;
-  for (int64_t id : ids) events.push_back({id, 1700000000 + id, "INFO", "Controller", 0, "d"});
+  for (int64_t id : ids) events.push_back({id, 1700000000, "INFO", "Controller", 0, "d"});
   return events;
 }
 
@@ -469,6 +469,58 @@ TEST(EventDecoding, FromAStreamAsFromText) {
   EXPECT_FALSE(core::DecodeEvents(bad));
 }
 
+// A stream that hands out its text a few bytes at a time, as a pipe may.
+class PieceBuf : public std::streambuf {
+ public:
+  PieceBuf(std::string text, size_t piece) : text_(std::move(text)), piece_(piece) {}
+
+ protected:
+  int_type underflow() override {
+    if (at_ >= text_.size()) return traits_type::eof();
+    char* p = text_.data() + at_;
+    const size_t n = std::min(piece_, text_.size() - at_);
+    at_ += n;
+    setg(p, p, p + n);
+    return traits_type::to_int_type(*p);
+  }
+
+ private:
+  std::string text_;
+  size_t piece_, at_ = 0;
+};
+
+TEST(EventDecoding, PieceBoundariesChangeNothing) {
+  const std::string texts[] = {
+      Doc(std::string(kEvent) + "," +
+          EventWith("Detail", "\"caf\\u00e9 \\ud83d\\ude00 \\\"q\\\" \\\\ \\n \xE2\x82\xAC "
+                              "\xF0\x9F\x98\x80 \xE2\x82\"") +
+          "," + EventWith("Id", "-12.75e1")),
+      "\xEF\xBB\xBF {\n \"x\": [true, false, null, {\"y\": -0.0}],\n \"Result\": []\n}\n",
+      Doc(std::string(kEvent)) + " x",
+      "{\"a\":\n\"line\nbreak\"}",
+      R"({"Result": [{"Id": 1e400}]})",
+      R"({"a": "\ud800)",
+      "",
+      "   ",
+  };
+  for (const std::string& text : texts) {
+    auto whole = core::DecodeEvents(text);
+    for (size_t piece : {1, 2, 3, 5, 64}) {
+      SCOPED_TRACE(text + " in pieces of " + std::to_string(piece));
+      PieceBuf buf(text, piece);
+      std::istream in(&buf);
+      auto pieces = core::DecodeEvents(in);
+      ASSERT_EQ(pieces.has_value(), whole.has_value());
+      if (whole) {
+        EXPECT_EQ(pieces->events, whole->events);
+        EXPECT_EQ(pieces->empty_object, whole->empty_object);
+      } else {
+        EXPECT_EQ(pieces.error().message, whole.error().message);
+      }
+    }
+  }
+}
+
 // --- Retrieval with a real tool --------------------------------------------
 
 // A norvexctl of our own on PATH: it notes its arguments in calls.txt, prints
@@ -620,12 +672,19 @@ TEST_F(Retrieval, OutcomesAndTheirLogLines) {
 
 TEST_F(Retrieval, FullRecordsAndTheConfiguredRoad) {
   Tool(Doc(std::string(kEvent)));
-  // No configuration file: the default severity.
+  // An empty configuration: the default severity.
   auto events = core::GetNorvexEvents(core::MailConfiguration());
   ASSERT_TRUE(events);
   EXPECT_EQ(*events,
             (std::vector<EventResult>{{12, 1700000000, "WARN", "PhysicalDisk", 3, "Predictive failure"}}));
   EXPECT_EQ(Calls(), std::vector<std::string>{"list event -s INFO --format json"});
+
+  // The configured severity, in the configuration's own letter case.
+  auto config = core::ParseConfiguration("[Event]\nSeverity = \"Warning\"\n");
+  ASSERT_TRUE(config) << config.error().message;
+  fs::remove(dir_ / "calls.txt");
+  ASSERT_TRUE(core::GetNorvexEvents(*config));
+  EXPECT_EQ(Calls(), std::vector<std::string>{"list event -s WARN --format json"});
 }
 
 TEST_F(Retrieval, NorvexctlCmdReportsWhatTheToolSaid) {

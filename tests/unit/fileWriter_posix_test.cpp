@@ -148,14 +148,16 @@ TEST_F(FileWriterPosixTest, ReadOnlyLogFileIsMovedAside) {
   EXPECT_EQ(Mode(log_), 0444u);
 }
 
-// Like the logger's writer, a writer that is never destroyed leaves its cleanup
-// thread running; that must not hold up or break the end of the process.
-TEST_F(FileWriterPosixTest, ProcessEndsWithTheCleanupThreadRunning) {
+// Like the logger's, a writer that is never destroyed may still be deleting
+// backups on its cleanup thread when the process ends; that must not hold up
+// or break the end.
+TEST_F(FileWriterPosixTest, ProcessEndsWhileTheWriterLives) {
   for (int i = 0; i < 10; ++i)
     WriteAll(dir_ / fmt::format("norvex_mail_notification-2024-01-{:02}T00-00-00.000.log", i + 1), "x");
   pid_t pid = ::fork();
   if (pid == 0) {
-    auto* writer = new logger::FileWriter(Options(log_, 1000));
+    static logger::FileWriter* writer = nullptr;  // reachable to the end, as the logger's
+    writer = new logger::FileWriter(Options(log_, 1000));
     if (writer->Write("Started\n")) std::exit(1);
     std::exit(0);  // static destructors run; the writer is left alone
   }

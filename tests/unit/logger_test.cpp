@@ -210,6 +210,31 @@ TEST_F(LoggerTest, FileLines) {
   EXPECT_EQ(err.Text(), "\x1b[32m[INFO ]\x1b[0m console only\n");
 }
 
+// The time text is that of the call, in local time, also after the second
+// changes between two lines.
+TEST_F(LoggerTest, FileLineTimeIsTheLocalTimeOfTheCall) {
+  auto time_text = [] {
+    return logger::FileLine(platform::ToLocal(platform::Now()), logger::InfoLevel, "").substr(0, 25);
+  };
+  std::vector<std::pair<std::string, std::string>> bounds;
+  for (int i = 0; i < 2; ++i) {
+    if (i == 1) {  // on into the next second
+      const std::string first = time_text().substr(0, 20);
+      while (time_text().substr(0, 20) == first) std::this_thread::sleep_for(10ms);
+    }
+    const std::string before = time_text();
+    logger::FileInfof("line {}", i);
+    bounds.emplace_back(before, time_text());
+  }
+  const std::vector<std::string> lines = Lines(ReadAll(log_));
+  ASSERT_EQ(lines.size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    const std::string t = lines[i].substr(0, 25);
+    EXPECT_LE(bounds[i].first, t);
+    EXPECT_LE(t, bounds[i].second);
+  }
+}
+
 TEST_F(LoggerTest, ConsoleLines) {
   StderrCapture err(dir_ / "stderr");
   logger::ConInfof("Send mail to: {}", std::vector<std::string>{"a", "b"});

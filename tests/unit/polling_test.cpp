@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -29,7 +30,7 @@ namespace fs = std::filesystem;
 class LogFile {
  public:
   LogFile() {
-    dir_ = fs::temp_directory_path() / ("norvex-polling-" + std::to_string(std::rand()));
+    dir_ = fs::temp_directory_path() / ("norvex-polling-" + std::to_string(std::random_device{}()));
     fs::create_directories(dir_ / "logs");
     fs::create_directories(dir_ / "Trevalon" / "logs");
     static std::string home, programFiles;

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -27,7 +28,7 @@ class LogFile {
   LogFile() {
     dir_ = fs::temp_directory_path() /
            ("norvex-winservice-" + std::to_string(reinterpret_cast<uintptr_t>(this)) + "-" +
-            std::to_string(std::rand()));
+            std::to_string(std::random_device{}()));
     fs::create_directories(dir_ / "logs");
     fs::create_directories(dir_ / "Trevalon" / "logs");
     static std::string home, programFiles;

@@ -37,12 +37,12 @@ class CommandLineTest(unittest.TestCase):
         self.assertEqual(p.returncode, 0)
 
     def test_argument_table(self):
-        for args, out, err in cli_cases.CASES:
+        def popen(args):
+            return subprocess.Popen(["wine", EXE] + args, stdin=subprocess.DEVNULL,
+                                    stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        for args, kind in cli_cases.CASES:
             with self.subTest(cli_cases.show(args)):
-                p, _ = self.run_wine([EXE] + args)
-                self.assertEqual(p.stdout, out)
-                self.assertEqual(p.stderr, err)
-                self.assertEqual(p.returncode, 0)
+                cli_cases.check_case(self, popen, args, kind, settle=4.0, timeout=TIMEOUT)
 
     def test_program_file_name_does_not_change_the_texts(self):
         folder = tempfile.mkdtemp(prefix="norvex-cli-")
