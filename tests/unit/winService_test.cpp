@@ -39,6 +39,8 @@ class LogFile {
     logger::New();
   }
   ~LogFile() {
+    // Windows does not delete a file that is still open.
+    logger::CloseFileLogForTesting();
     std::error_code ec;
     fs::remove_all(dir_, ec);
   }
