@@ -48,10 +48,10 @@ class Parser {
       if (meant_bare) return bare;
       return norvex::Fail(atext_only ? "missing '@' or angle-addr" : "no angle-addr");
     }
-    auto spec = AddrSpec();
-    if (!spec) return spec;
+    auto addr = AddrSpec();
+    if (!addr) return addr;
     if (!Consume('>')) return norvex::Fail("unclosed angle-addr");
-    return End(std::move(*spec));
+    return End(std::move(*addr));
   }
 
  private:
@@ -63,14 +63,14 @@ class Parser {
     return true;
   }
 
-  Result<std::string> End(std::string spec) {
+  Result<std::string> End(std::string addr) {
     if (auto st = SkipCfws(); !st) return std::unexpected(st.error());
     if (!AtEnd()) return norvex::Fail("expected single address");
-    size_t open = spec.find("=?");
-    if (open != std::string::npos && spec.find("?=", open + 2) != std::string::npos) {
+    size_t open = addr.find("=?");
+    if (open != std::string::npos && addr.find("?=", open + 2) != std::string::npos) {
       return norvex::Fail("encoded word in address");
     }
-    return spec;
+    return addr;
   }
 
   // Comments nest and may hold quoted pairs.
@@ -186,7 +186,7 @@ class Parser {
 
   std::string_view s_;
   size_t i_ = 0;
-  bool past_at_ = false;  // the last addr-spec attempt consumed its "@"
+  bool past_at_ = false;  // the last address-part attempt consumed its "@"
 };
 
 // Length of the valid UTF-8 sequence at the start of `s`, or 0.

@@ -9,7 +9,7 @@
 
 namespace smtp {
 
-// The addr-spec of the mailbox in `value`, as written (a quoted local part
+// The address part (local@domain) of the mailbox in `value`, as written (a quoted local part
 // keeps its quotes). An RFC 2047 encoded word inside the address is refused:
 // it cannot name a mailbox.
 norvex::Result<std::string> ParseMailbox(std::string_view value);
