@@ -1,5 +1,7 @@
 #include "platform/net.h"
 
+#include <charconv>
+
 namespace platform {
 
 norvex::Result<std::pair<std::string, std::string>> SplitHostPort(std::string_view address) {
@@ -28,6 +30,14 @@ norvex::Result<std::pair<std::string, std::string>> SplitHostPort(std::string_vi
   if (address.find('[', j) != std::string_view::npos) return fail("unexpected '[' in address");
   if (address.find(']', k) != std::string_view::npos) return fail("unexpected ']' in address");
   return std::pair{std::string(host), std::string(address.substr(colon + 1))};
+}
+
+norvex::Result<unsigned> ParsePort(const std::string& port) {
+  unsigned number = 0;
+  auto [end, ec] = std::from_chars(port.data(), port.data() + port.size(), number);
+  if (port.empty() || ec != std::errc() || end != port.data() + port.size() || number > 65535)
+    return norvex::Fail("dial tcp: address " + port + ": invalid port");
+  return number;
 }
 
 }  // namespace platform

@@ -52,6 +52,9 @@ class Stream {
 // "address ::1:25: too many colons in address".
 norvex::Result<std::pair<std::string, std::string>> SplitHostPort(std::string_view address);
 
+// The port of a dial address as a number, or "dial tcp: address P: invalid port".
+norvex::Result<unsigned> ParsePort(const std::string& port);
+
 // Connects over TCP to `address` ("host:port"). Name resolution and the
 // connection together take at most `timeout`. The addresses a name resolves
 // to are tried in order within that time.

@@ -382,11 +382,7 @@ Result<std::unique_ptr<Stream>> Dial(std::string_view address, std::chrono::mill
   auto hp = SplitHostPort(address);
   if (!hp) return norvex::Fail("dial tcp: " + hp.error().message);
   auto& [host, port] = *hp;
-  unsigned port_number = 0;
-  auto [end, ec] = std::from_chars(port.data(), port.data() + port.size(), port_number);
-  if (port.empty() || ec != std::errc() || end != port.data() + port.size() || port_number > 65535) {
-    return norvex::Fail("dial tcp: address " + port + ": invalid port");
-  }
+  if (auto number = ParsePort(port); !number) return std::unexpected(number.error());
   auto addresses = Resolve(host, port, deadline);
   if (!addresses) return std::unexpected(addresses.error());
   std::optional<Error> first;

@@ -547,9 +547,7 @@ Result<std::unique_ptr<Stream>> Dial(std::string_view address, std::chrono::mill
   auto hp = SplitHostPort(address);
   if (!hp) return norvex::Fail("dial tcp: " + hp.error().message);
   auto& [host, port] = *hp;
-  bool numeric = !port.empty() && port.size() <= 5 &&
-                 std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; });
-  if (!numeric || std::stoi(port) > 65535) return norvex::Fail("dial tcp: address " + port + ": invalid port");
+  if (auto number = ParsePort(port); !number) return std::unexpected(number.error());
   auto addresses = Resolve(host, port, deadline);
   if (!addresses) return std::unexpected(addresses.error());
   std::optional<Error> first;

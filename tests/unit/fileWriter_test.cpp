@@ -1,4 +1,5 @@
 #include "logger/fileWriter.h"
+#include "fileWriterTestSupport.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -19,23 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-const std::string kLogName = "norvex_mail_notification.log";
-
-// 2024-03-05 06:07:09.042 UTC
-const platform::SystemTime kRotationTime = platform::FromUnixSeconds(1709618829) + 42ms;
-const std::string kFirstBackup = "norvex_mail_notification-2024-03-05T06-07-09.042.log";
-
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void WriteAll(const fs::path& p, std::string_view data) {
-  std::ofstream out(p, std::ios::binary | std::ios::trunc);
-  out << data;
-}
+using namespace fileWriterTest;
 
 class FileWriterTest : public ::testing::Test {
  protected:
