@@ -1,0 +1,258 @@
+"""The cases against a real exim, shared by the Linux and the Wine test: the
+notifier as an administrator runs it (--test-mail, then service mode), one
+exim daemon (exim_server.EximServer) for the whole script, every delivered
+copy read back from exim's Maildir with Python's email package, and exim's
+log read for complaints about the session.
+
+A platform's TestCase mixes in EximCases and provides:
+
+    exim, pki                      the running server and the test CA (class
+                                   attributes)
+    configure(**kwargs)            writes corvane.toml (mail_checks.write_config)
+    send()                         runs --test-mail, returns standard error
+    serve_report(controller, last_id)
+                                   runs service mode with `controller` standing
+                                   in for norvexctl, with TZ=UTC, until the
+                                   progress file holds `last_id`; stops it in
+                                   order and returns its log messages
+"""
+
+import datetime
+import email.utils
+import re
+import unittest
+
+import exim_server
+import mail_checks
+import service_runs
+from exim_server import PASSWORD, USER
+from mail_checks import ERROR, INFO
+
+# The mail-path fix (no "*" after a final refusal; a display name outside
+# ASCII encoded alone, its address in clear) lands from another branch. The
+# cases marked with this state the behaviour it brings and fail until then;
+# once it is in, unittest reports an unexpected success, which fails the
+# run: remove the marker then.
+pending_mail_path_fix = unittest.expectedFailure
+
+SENDER = "Trevalon Notifier <raid@example.com>"
+MAILS = ["admin@example.com", "Storage Team <storage@example.com>"]
+RECIPIENTS = ["admin@example.com", "storage@example.com"]
+AUTH_FAILED = r"\w+ authenticator failed for .*: 535 Incorrect authentication data \(set_id=alice\)"
+
+# Event details a real server is strict about once they are in a mail body:
+# text outside ASCII, lines that start with "." (one alone is the end of
+# the data if not doubled), "=" signs (the quoted-printable escape), blanks
+# and tabs at a line's end (dropped by decoders unless encoded), and lines
+# far past 998 characters.
+_DETAILS = [
+    "Temp\u00e9rature du contr\u00f4leur \u00e9lev\u00e9e: 71 \u00b0C",
+    "\u0414\u0438\u0441\u043a 3 \u0434\u0435\u0433\u0440\u0430\u0434\u0438\u0440\u043e\u0432\u0430\u043d",
+    "\u78c1\u76d8 2 \u5df2\u79bb\u7ebf \U0001f6a8",
+    "first line\n.\nthe line above is a lone dot",
+    ".starts with a dot\n..and two dots\n. a dot and a blank",
+    "ratio = 3 =?UTF-8?q?not_a_word?= ==3D =",
+    "trailing blanks   ",
+    "trailing tab\t",
+    "blanks and tabs \t \t\nnext line too \t",
+    "tab\tinside\tand = signs = everywhere",
+    "x" * 2000,
+    ("." * 74 + " ") * 12,
+    "\u00e9" * 700,
+    "=" * 1000,
+    "Z\u00fcrich \u00fcber Stra\u00dfe\n.\u00e9\n=\n \n\t",
+]
+REPORT_EVENTS = 300
+
+
+class EximCases:
+    # --- Console -------------------------------------------------------------
+
+    def first_line(self, mails):
+        return INFO + b"Send mail to: " + mail_checks.recipients_text(mails) + b"\n"
+
+    def assert_sent(self, err, mails=MAILS):
+        self.assertEqual(err, self.first_line(mails) + INFO + b"Send Test Mail Successfully.\n")
+
+    def assert_failed(self, err, mails=MAILS):
+        start = self.first_line(mails) + ERROR + b"Send Test Mail Failed: "
+        self.assertTrue(err.startswith(start) and err.endswith(b"\n"), err)
+        self.assertEqual(err.count(b"\n"), 2, err)
+        self.assertNotIn(PASSWORD.encode(), err)
+        return err[len(start):-1]
+
+    # --- One test mail ---------------------------------------------------------
+
+    def send_test_mail(self, port, host="127.0.0.1", mails=MAILS, sender=SENDER, login=False,
+                       password=PASSWORD):
+        """Configures, runs --test-mail and waits until exim has closed the
+        session and delivered what it took. Returns (console, log mark)."""
+        self.exim.clear_mail()
+        creds = {"username": USER, "password": password} if login else {}
+        self.configure(mails=mails, sender=sender, host=host, port=self.exim.ports[port], **creds)
+        mark = self.exim.log_mark()
+        err = self.send()
+        self.exim.wait_session_end(mark)
+        return err, mark
+
+    def assert_clean_session(self, mark, also_clean=()):
+        self.assertEqual(self.exim.unexpected_log_lines(mark, also_clean), [],
+                         "\n".join(self.exim.log_since(mark)))
+
+    def delivered(self, recipients=RECIPIENTS):
+        """The delivered copies, one per recipient, parsed; checks the
+        envelope exim saw."""
+        copies = self.exim.messages()
+        self.assertEqual(sorted(m["Envelope-to"] for _, m in copies), sorted(recipients))
+        for _, m in copies:
+            self.assertEqual(m["Return-path"], "<raid@example.com>")
+        return copies
+
+    def check_test_mail(self, msg, sender=SENDER):
+        host = mail_checks.short_host_name()
+        self.assertEqual(str(msg["Subject"]), f"Test Mail from Trevalon Server({host})")
+        self.assertEqual(str(msg["From"]), sender)
+        self.assertEqual(msg.get_content_type(), "text/plain")
+        self.assertEqual(msg.get_content_charset(), "utf-8")
+        self.assertEqual(msg["Content-Transfer-Encoding"], "quoted-printable")
+        self.assertEqual(msg.get_content(), f"This is test mail from Trevalon server({host})\n")
+        self.assertIsNotNone(email.utils.parsedate_to_datetime(msg["Date"]))
+
+    # --- Cases -------------------------------------------------------------------
+
+    def test_port_25_without_tls_and_login(self):
+        err, mark = self.send_test_mail("plain")
+        self.assert_sent(err)
+        [arrival] = self.exim.arrivals(mark)
+        # "utf8": exim offers SMTPUTF8 and the client asks for it; no TLS, no AUTH.
+        self.assertEqual(arrival["P"], "utf8esmtp")
+        self.assertNotIn("X", arrival)
+        self.assertEqual(arrival["sender"], "raid@example.com")
+        for _, msg in self.delivered():
+            self.check_test_mail(msg)
+            self.assertEqual([a.addr_spec for a in msg["To"].addresses],
+                             ["admin@example.com", "storage@example.com"])
+            self.assertEqual(msg["To"].addresses[1].display_name, "Storage Team")
+        self.assert_clean_session(mark)
+
+    def test_starttls_and_each_mechanism(self):
+        # Offered after STARTTLS: PLAIN LOGIN -> PLAIN; LOGIN alone -> LOGIN;
+        # PLAIN LOGIN CRAM-MD5 -> CRAM-MD5. Hosts by name and by address, as
+        # the certificate holds both.
+        for port, host, authenticator in (("plain_auth", "localhost", "plain"),
+                                          ("login_only", "127.0.0.1", "login"),
+                                          ("cram", "localhost", "cram_md5")):
+            with self.subTest(port=port):
+                err, mark = self.send_test_mail(port, host=host, login=True)
+                self.assert_sent(err)
+                [arrival] = self.exim.arrivals(mark)
+                self.assertEqual(arrival["P"], "utf8esmtpsa")  # TLS and AUTH
+                self.assertRegex(arrival["X"], r"^TLS1\.[23]:")
+                self.assertEqual(arrival["A"], f"{authenticator}:{USER}")
+                for _, msg in self.delivered():
+                    self.check_test_mail(msg)
+                    self.assertIn(" with utf8esmtpsa ", msg["Received"])
+                self.assert_clean_session(mark)
+
+    def test_implicit_tls_on_port_465(self):
+        if "implicit_tls" not in self.exim.ports:
+            self.skipTest("port 465 needs a network namespace of the test's own (root)")
+        err, mark = self.send_test_mail("implicit_tls", host="localhost", login=True)
+        self.assert_sent(err)
+        [arrival] = self.exim.arrivals(mark)  # that port speaks nothing but TLS
+        self.assertEqual(arrival["P"], "utf8esmtpsa")
+        self.assertRegex(arrival["X"], r"^TLS1\.[23]:")
+        self.assertEqual(arrival["A"], f"plain:{USER}")
+        for _, msg in self.delivered():
+            self.check_test_mail(msg)
+        self.assert_clean_session(mark)
+
+    def wrong_password(self):
+        err, mark = self.send_test_mail("plain_auth", host="localhost", login=True,
+                                        password="not " + PASSWORD)
+        self.assertEqual(self.assert_failed(err), b"535 Incorrect authentication data")
+        self.assertEqual(self.exim.arrivals(mark), [])
+        self.assertEqual(self.exim.messages(), [])
+        return mark
+
+    def test_wrong_password(self):
+        mark = self.wrong_password()
+        log = self.exim.log_since(mark)
+        self.assertTrue(any(re.fullmatch(AUTH_FAILED, line) for line in log), log)
+        self.assertTrue(any(line.endswith(" closed by QUIT") for line in log), log)
+
+    @pending_mail_path_fix  # today "*" follows the 535: 'SMTP syntax error in "*"'
+    def test_wrong_password_leaves_no_protocol_error(self):
+        mark = self.wrong_password()
+        self.assert_clean_session(mark, also_clean=[AUTH_FAILED])
+
+    def test_certificate_for_another_name(self):
+        err, mark = self.send_test_mail("wrong_name", host="localhost", login=True)
+        self.assertEqual(self.assert_failed(err), b"tls: certificate is not valid for localhost")
+        log = self.exim.log_since(mark)
+        self.assertTrue(any(line.startswith("TLS error on connection") for line in log), log)
+        self.assertFalse(any("authenticator" in line for line in log), log)  # no AUTH tried
+        self.assertEqual(self.exim.arrivals(mark), [])
+        self.assertEqual(self.exim.messages(), [])
+
+    @pending_mail_path_fix  # today: 'invalid address "=?UTF-8?q?Contr=C3=B4leur...'
+    def test_display_names_outside_ascii(self):
+        sender = "Contr\u00f4leur RAID <raid@example.com>"
+        mails = ["Zo\u00eb <zoe@example.com>", "admin@example.com"]
+        err, mark = self.send_test_mail("plain", mails=mails, sender=sender)
+        self.assert_sent(err, mails)
+        for _, msg in self.delivered(["zoe@example.com", "admin@example.com"]):
+            self.check_test_mail(msg, sender=sender)
+            [frm] = msg["From"].addresses
+            self.assertEqual((frm.display_name, frm.addr_spec),
+                             ("Contr\u00f4leur RAID", "raid@example.com"))
+            self.assertEqual([(a.display_name, a.addr_spec) for a in msg["To"].addresses],
+                             [("Zo\u00eb", "zoe@example.com"), ("", "admin@example.com")])
+        self.assert_clean_session(mark)
+
+    def test_report_of_a_few_hundred_events_in_one_poll(self):
+        controller = service_runs.ControllerLog(self.case_dir("controller"))
+        severities = ("INFO", "WARN", "ERROR")
+        components = ("VirtualDisk", "PhysicalDisk", "Contr\u00f4leur", "Battery")
+        for i in range(REPORT_EVENTS):
+            controller.add(f"#{i}: {_DETAILS[i % len(_DETAILS)]}",
+                           severity=severities[i % 3], component=components[i % 4])
+        last_id = controller.events[-1]["Id"]
+        self.exim.clear_mail()
+        self.configure(mails=MAILS, sender=SENDER, host="localhost",
+                       port=self.exim.ports["plain_auth"], username=USER, password=PASSWORD)
+        mark = self.exim.log_mark()
+        log = self.serve_report(controller, last_id)
+        self.exim.wait_session_end(mark)
+
+        self.assertEqual(log.count("Send Mail Successfully."), 1, log)
+        self.assertFalse([m for m in log if "Failed" in m], log)
+        self.assertEqual(len(self.exim.arrivals(mark)), 1)  # the report arrived once
+        for raw, msg in self.delivered():
+            self.assertEqual(str(msg["Subject"]),
+                             f"Trevalon Server({mail_checks.short_host_name()}) Events")
+            too_long = [line[:60] for line in raw.split(b"\n") if len(line.rstrip(b"\r")) > 998]
+            self.assertEqual(too_long, [])
+            self.assertIn(b"\n.\n", raw)  # a lone dot got through as text
+            body = msg.get_content().replace("\r\n", "\n")
+            self.assertEqual(body, self.expected_report(controller.events, body))
+        self.assert_clean_session(mark)
+
+    def expected_report(self, events, body):
+        """The report's text as the events say, in UTC. The zone's
+        abbreviation is the one the platform names UTC by."""
+        zone = re.search(r"^\[\d{4}-\d\d-\d\d \d\d:\d\d:\d\d \+0000 ([A-Z]+)\]", body, re.M)
+        self.assertIsNotNone(zone, body[:500])
+        self.assertIn(zone.group(1), ("UTC", "GMT"))
+        lines = [f"Trevalon({mail_checks.short_host_name()}) events:\n"]
+        for e in events:
+            when = datetime.datetime.fromtimestamp(e["Epoch"], datetime.timezone.utc)
+            lines.append(f"[{when:%Y-%m-%d %H:%M:%S} +0000 {zone.group(1)}][{e['Severity']}]"
+                         f"[{e['Component']}][{e['ComponentId']}] {e['Detail']}\n")
+        return "\n".join(lines)
+
+
+def start_exim(cls, pki):
+    """Starts the script's exim for a TestCase class (stopped at class end)."""
+    cls.exim = exim_server.EximServer(pki).start()
+    cls.addClassCleanup(cls.exim.stop)
