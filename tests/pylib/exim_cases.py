@@ -20,6 +20,7 @@ A platform's TestCase mixes in EximCases and provides:
 import datetime
 import email.utils
 import re
+import sys
 import unittest
 
 import exim_server
@@ -254,5 +255,6 @@ class EximCases:
 
 def start_exim(cls, pki):
     """Starts the script's exim for a TestCase class (stopped at class end)."""
+    sys.stderr.write(f"exim {exim_server.exim_version()}\n")
     cls.exim = exim_server.EximServer(pki).start()
     cls.addClassCleanup(cls.exim.stop)

@@ -1,6 +1,6 @@
 """A real exim (Debian's exim4-daemon-heavy) on loopback for interoperability
 tests, with a configuration written here, its own spool, log and Maildir in a
-folder of the test, and one daemon serving every case of a test script:
+temporary folder, and one daemon serving every case of a test script:
 
     port            like            TLS                          AUTH offered (after TLS)
     plain           25 (relay)      none                         none

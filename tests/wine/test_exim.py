@@ -1,0 +1,115 @@
+"""The real Windows .exe under Wine against a real exim on loopback, the test
+CA in the prefix's ROOT store: the cases of exim_cases.py (test mails over
+port 25, STARTTLS with each mechanism and implicit TLS, refusals, and one
+service-mode report of a few hundred awkward events).
+
+The script runs in a network namespace of its own, so exim can hold port
+465, and in a Wine prefix of its own, as the configuration folder is fixed.
+A .cmd file on WINEPATH stands in for norvexctl."""
+
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import unittest
+
+SOURCE = os.environ["NORVEX_SOURCE_DIR"]
+sys.path.insert(0, os.path.join(SOURCE, "tests", "pylib"))
+import exim_cases  # noqa: E402
+import exim_server  # noqa: E402
+import mail_checks  # noqa: E402
+import service_runs  # noqa: E402
+import smtp_servers  # noqa: E402
+
+exim_server.enter_private_network()
+
+EXE = os.environ["NORVEX_EXE"]
+HELPERS = os.environ["NORVEX_HELPERS"]
+PREFIX_SCRIPT = os.path.join(SOURCE, "tests", "wine", "prefix")
+
+
+def windows_path(path):
+    return "Z:" + os.path.abspath(path).replace("/", "\\")
+
+
+class EximWine(exim_cases.EximCases, unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.tmp = tempfile.mkdtemp(prefix="norvex-exim-wine-")
+        cls.addClassCleanup(shutil.rmtree, cls.tmp, ignore_errors=True)
+        cls.prefix = os.path.join(cls.tmp, "prefix")
+        subprocess.run([PREFIX_SCRIPT, "setup", cls.prefix], check=True, timeout=300,
+                       stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL)
+        cls.addClassCleanup(subprocess.run, [PREFIX_SCRIPT, "cleanup", cls.prefix],
+                            timeout=120, stdin=subprocess.DEVNULL,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        cls.bin = os.path.join(cls.tmp, "bin")
+        os.makedirs(cls.bin)
+        cls.env = dict(os.environ, WINEPREFIX=cls.prefix, WINEDEBUG="-all",
+                       WINEDLLOVERRIDES="mscoree,mshtml=", WINEPATH=windows_path(cls.bin),
+                       TZ="UTC")
+        cls.pki = smtp_servers.make_test_pki(os.path.join(cls.tmp, "pki"))
+        added = subprocess.run(["wine", os.path.join(HELPERS, "add_root_ca.exe"),
+                                windows_path(cls.pki.ca_cert)], env=cls.env,
+                               stdin=subprocess.DEVNULL, capture_output=True, timeout=120)
+        if added.returncode != 0:
+            raise RuntimeError("add_root_ca failed: " + added.stderr.decode(errors="replace"))
+        trevalon = os.path.join(cls.prefix, "drive_c", "Program Files", "Trevalon")
+        cls.conf = os.path.join(trevalon, "conf")
+        cls.logs = os.path.join(trevalon, "logs")
+        os.makedirs(cls.logs)  # as the installation makes it
+        exim_cases.start_exim(cls, cls.pki)
+        cls.count = 0
+
+    def setUp(self):
+        type(self).count += 1
+        self.dir = os.path.join(self.tmp, f"case{self.count}")
+        os.makedirs(self.dir)
+
+    def case_dir(self, name):
+        return os.path.join(self.dir, name)
+
+    def configure(self, **kwargs):
+        mail_checks.write_config(self.conf, **kwargs)
+
+    def send(self):
+        p = subprocess.run(["wine", EXE, "--test-mail"], env=self.env, stdin=subprocess.DEVNULL,
+                           capture_output=True, timeout=120)
+        self.assertEqual(p.returncode, 0, p.stderr)
+        self.assertEqual(p.stdout, b"")
+        return p.stderr
+
+    def serve_report(self, controller, last_id):
+        with open(os.path.join(self.bin, "norvexctl.cmd"), "w", newline="\r\n") as f:
+            f.write(f"@type {windows_path(controller.events_file)}\n"
+                    f"@echo %*>> {windows_path(controller.runs_file)}\n")
+        progress_file = os.path.join(self.conf, "latest_event_id")
+        log_file = os.path.join(self.logs, "norvex_mail_notification.log")
+        for path in (progress_file, log_file):
+            if os.path.exists(path):
+                os.remove(path)
+
+        def progress():
+            try:
+                with open(progress_file, "rb") as f:
+                    return f.read()
+            except FileNotFoundError:
+                return None
+
+        proc = subprocess.Popen(["wine", EXE, "--service"], env=self.env,
+                                stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
+        self.addCleanup(lambda: proc.poll() is None and (proc.kill(), proc.wait()))
+        expected = f'{{"MdEventId":-1,"EventId":{last_id}}}'.encode()
+        service_runs.wait_until(lambda: progress() == expected, service_runs.POLL_LIMIT,
+                                "the report's progress")
+        proc.send_signal(signal.SIGINT)  # arrives as Ctrl+C
+        self.assertEqual(proc.wait(60), 0)
+        return service_runs.log_messages(log_file)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
