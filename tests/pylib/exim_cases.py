@@ -47,9 +47,9 @@ AUTH_FAILED = r"\w+ authenticator failed for .*: 535 Incorrect authentication da
 # and tabs at a line's end (dropped by decoders unless encoded), and lines
 # far past 998 characters.
 _DETAILS = [
-    "Temp\u00e9rature du contr\u00f4leur \u00e9lev\u00e9e: 71 \u00b0C",
-    "\u0414\u0438\u0441\u043a 3 \u0434\u0435\u0433\u0440\u0430\u0434\u0438\u0440\u043e\u0432\u0430\u043d",
-    "\u78c1\u76d8 2 \u5df2\u79bb\u7ebf \U0001f6a8",
+    "Température du contrôleur élevée: 71 °C",
+    "Диск 3 деградирован",
+    "磁盘 2 已离线 🚨",
     "first line\n.\nthe line above is a lone dot",
     ".starts with a dot\n..and two dots\n. a dot and a blank",
     "ratio = 3 =?UTF-8?q?not_a_word?= ==3D =",
@@ -59,9 +59,9 @@ _DETAILS = [
     "tab\tinside\tand = signs = everywhere",
     "x" * 2000,
     ("." * 74 + " ") * 12,
-    "\u00e9" * 700,
+    "é" * 700,
     "=" * 1000,
-    "Z\u00fcrich \u00fcber Stra\u00dfe\n.\u00e9\n=\n \n\t",
+    "Zürich über Straße\n.é\n=\n \n\t",
 ]
 REPORT_EVENTS = 300
 
@@ -198,23 +198,23 @@ class EximCases:
 
     @pending_mail_path_fix  # today: 'invalid address "=?UTF-8?q?Contr=C3=B4leur...'
     def test_display_names_outside_ascii(self):
-        sender = "Contr\u00f4leur RAID <raid@example.com>"
-        mails = ["Zo\u00eb <zoe@example.com>", "admin@example.com"]
+        sender = "Contrôleur RAID <raid@example.com>"
+        mails = ["Zoë <zoe@example.com>", "admin@example.com"]
         err, mark = self.send_test_mail("plain", mails=mails, sender=sender)
         self.assert_sent(err, mails)
         for _, msg in self.delivered(["zoe@example.com", "admin@example.com"]):
             self.check_test_mail(msg, sender=sender)
             [frm] = msg["From"].addresses
             self.assertEqual((frm.display_name, frm.addr_spec),
-                             ("Contr\u00f4leur RAID", "raid@example.com"))
+                             ("Contrôleur RAID", "raid@example.com"))
             self.assertEqual([(a.display_name, a.addr_spec) for a in msg["To"].addresses],
-                             [("Zo\u00eb", "zoe@example.com"), ("", "admin@example.com")])
+                             [("Zoë", "zoe@example.com"), ("", "admin@example.com")])
         self.assert_clean_session(mark)
 
     def test_report_of_a_few_hundred_events_in_one_poll(self):
         controller = service_runs.ControllerLog(self.case_dir("controller"))
         severities = ("INFO", "WARN", "ERROR")
-        components = ("VirtualDisk", "PhysicalDisk", "Contr\u00f4leur", "Battery")
+        components = ("VirtualDisk", "PhysicalDisk", "Contrôleur", "Battery")
         for i in range(REPORT_EVENTS):
             controller.add(f"#{i}: {_DETAILS[i % len(_DETAILS)]}",
                            severity=severities[i % 3], component=components[i % 4])

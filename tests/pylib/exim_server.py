@@ -355,8 +355,9 @@ begin authenticators
         if not os.path.isdir(new):
             return []
         out = []
-        for name in sorted(os.listdir(new), key=lambda n: os.stat(os.path.join(new, n)).st_mtime_ns):
-            with open(os.path.join(new, name), "rb") as f:
+        for path in sorted((os.path.join(new, n) for n in os.listdir(new)),
+                           key=lambda path: os.stat(path).st_mtime_ns):
+            with open(path, "rb") as f:
                 raw = f.read()
             out.append((raw, email.message_from_bytes(raw, policy=email.policy.default)))
         return out
