@@ -19,6 +19,7 @@ A platform's TestCase mixes in EximCases and provides:
 
 import datetime
 import email.utils
+import os
 import re
 import sys
 import unittest
@@ -255,6 +256,8 @@ class EximCases:
 
 def start_exim(cls, pki):
     """Starts the script's exim for a TestCase class (stopped at class end)."""
+    if os.geteuid() != 0:
+        raise unittest.SkipTest("starting an exim daemon needs root")
     sys.stderr.write(f"exim {exim_server.exim_version()}\n")
     cls.exim = exim_server.EximServer(pki).start()
     cls.addClassCleanup(cls.exim.stop)

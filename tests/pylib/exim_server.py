@@ -14,8 +14,8 @@ temporary folder, and one daemon serving every case of a test script:
 The client speaks implicit TLS on port 465 only, so that port is the real 465:
 call enter_private_network() first thing in a test script, which re-runs the
 script in a network namespace of its own (loopback only), where 465 is free
-and nothing else on the machine sees the daemon. Without one (not root),
-`ports` has no "implicit_tls".
+and nothing else on the machine sees the daemon. Without one, `ports` has no
+"implicit_tls". Starting the daemon needs root.
 
 Every delivered copy lands in one Maildir; exim adds "Envelope-to" (the
 recipient of that copy) and "Return-path" (the envelope sender).
@@ -44,6 +44,7 @@ import tempfile
 import time
 
 EXIM = "/usr/sbin/exim4"
+EXIM_USER = "Debian-exim"
 USER = "alice"
 PASSWORD = "s3cret pa55!"  # a space and punctuation, nothing exim would expand
 
@@ -141,9 +142,8 @@ class EximServer:
         # re-exec for each delivery loses root for good ("exim user lost
         # privilege for using -C option"). So everything the daemon and its
         # deliveries touch belongs to the exim user, and the Maildir is
-        # written as that user. Called by anyone else, exim runs as the
-        # caller throughout.
-        owner = pwd.getpwnam("Debian-exim") if os.geteuid() == 0 else pwd.getpwuid(os.geteuid())
+        # written as that user. (Others may not start a daemon at all.)
+        owner = pwd.getpwnam(EXIM_USER)
         os.chmod(self.dir, 0o755)  # the exim user reads the configuration
         private = os.path.join(self.dir, "private")
         for d in (private, os.path.join(self.dir, "spool"), self.log_dir, self.maildir):
