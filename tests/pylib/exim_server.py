@@ -170,9 +170,9 @@ class EximServer:
         deadline = time.monotonic() + 30
         while not any("daemon started" in line for line in self._main_log()):
             if self.proc.poll() is not None or time.monotonic() > deadline:
+                why = "\n".join([self._text("stderr"), *self._main_log(), *self._log("panic")])
                 self.stop()
-                raise RuntimeError("exim did not start: " + self._text("stderr")
-                                   + "\n".join(self._main_log() + self._log("panic")))
+                raise RuntimeError("exim did not start: " + why)
             time.sleep(0.02)
         return self
 
@@ -181,21 +181,21 @@ class EximServer:
         if self.proc is None:
             return
         pgid = self.proc.pid
-        if self.proc.poll() is None:
-            self.proc.terminate()
-            try:
-                self.proc.wait(20)
-            except subprocess.TimeoutExpired:
-                pass
-        self.proc.wait()
+        self.proc.terminate()
         try:
-            os.killpg(pgid, signal.SIGKILL)  # deliveries still running, if any
+            self.proc.wait(20)
+        except subprocess.TimeoutExpired:
+            pass
+        try:
+            os.killpg(pgid, signal.SIGKILL)  # a hung daemon, deliveries still running
+            self.proc.wait()
             deadline = time.monotonic() + 10
             while time.monotonic() < deadline:  # until the last one is gone
                 os.killpg(pgid, 0)
                 time.sleep(0.02)
         except ProcessLookupError:
             pass
+        self.proc.wait()
         self.proc = None
         shutil.rmtree(self.dir, ignore_errors=True)
 
