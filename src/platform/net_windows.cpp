@@ -153,8 +153,21 @@ Status VerifyCertificate(PCCERT_CONTEXT cert, const std::string& server_name) {
   CERT_CHAIN_POLICY_STATUS status{};
   status.cbSize = sizeof status;
   BOOL ok = CertVerifyCertificateChainPolicy(CERT_CHAIN_POLICY_SSL, chain, &policy, &status);
+  const DWORD trust = chain->TrustStatus.dwErrorStatus;
   CertFreeCertificateChain(chain);
   if (!ok) return failed(ErrorText(static_cast<int>(GetLastError())));
+  // The chain's own verdict counts as well as the policy's: some
+  // implementations pass a chain that ends below any trusted root.
+  if (trust & (CERT_TRUST_IS_PARTIAL_CHAIN | CERT_TRUST_IS_UNTRUSTED_ROOT)) {
+    return failed("certificate signed by unknown authority");
+  }
+  if (trust & CERT_TRUST_IS_NOT_TIME_VALID) {
+    return failed("certificate has expired or is not yet valid");
+  }
+  if (trust & CERT_TRUST_IS_REVOKED) return failed("certificate has been revoked");
+  if (trust & CERT_TRUST_IS_NOT_VALID_FOR_USAGE) {
+    return failed("certificate is not valid for server authentication");
+  }
   switch (status.dwError) {
     case 0:
       break;
@@ -223,6 +236,10 @@ class WindowsStream final : public Stream {
 
   Status StartTls(const std::string& server_name, Deadline deadline) override {
     if (server_name.empty()) return MakeError("tls: no server name to verify the certificate against");
+    // Wide strings end at a NUL: the name checked would be cut short.
+    if (server_name.find('\0') != std::string::npos) {
+      return MakeError("tls: the server name cannot be checked: it holds a NUL character");
+    }
     std::vector<unsigned char> ip;
     bool is_ip = ParseIp(server_name, ip);
     if (auto st = AcquireCredentials()) return st;
@@ -238,6 +255,14 @@ class WindowsStream final : public Stream {
     Status verified = VerifyCertificate(cert, server_name);
     CertFreeCertificateContext(cert);
     if (verified) return verified;
+    // The credentials allow nothing older than TLS 1.2, but not every
+    // Schannel honours that.
+    SecPkgContext_ConnectionInfo info{};
+    ss = QueryContextAttributesW(&context_, SECPKG_ATTR_CONNECTION_INFO, &info);
+    if (ss != SEC_E_OK) return MakeError("tls: " + ErrorText(static_cast<int>(ss)));
+    if ((info.dwProtocol & (SP_PROT_TLS1_2 | SP_PROT_TLS1_3)) == 0) {
+      return MakeError("tls: handshake failed: the server offers no TLS version from 1.2 on");
+    }
     ss = QueryContextAttributesW(&context_, SECPKG_ATTR_STREAM_SIZES, &sizes_);
     if (ss != SEC_E_OK) return MakeError("tls: " + ErrorText(static_cast<int>(ss)));
     tls_ = true;
@@ -332,6 +357,13 @@ class WindowsStream final : public Stream {
         need_input = true;
         continue;
       }
+      if (ss == SEC_I_INCOMPLETE_CREDENTIALS) {
+        // The server asked for a client certificate. We have none to give:
+        // go on at once with the same input and let the server decide,
+        // rather than wait for data it will only send after our answer.
+        need_input = false;
+        continue;
+      }
       if (auto st = SendToken(out_bufs[0], deadline); st && ss == SEC_E_OK) return st;
       if (!initial) {
         if (in_bufs[1].BufferType == SECBUFFER_EXTRA) {
@@ -341,7 +373,7 @@ class WindowsStream final : public Stream {
         }
       }
       if (ss == SEC_E_OK) return std::nullopt;
-      if (ss == SEC_I_CONTINUE_NEEDED || ss == SEC_I_INCOMPLETE_CREDENTIALS) {
+      if (ss == SEC_I_CONTINUE_NEEDED) {
         need_input = in_.empty();
         continue;
       }
@@ -541,6 +573,24 @@ class WindowsListener final : public Listener {
 
 }  // namespace
 
+namespace {
+
+// Tries each address in turn, each with its share of the time left.
+Result<std::unique_ptr<Stream>> ConnectAny(const std::vector<sockaddr_storage>& addresses,
+                                           const std::string& host, Deadline deadline) {
+  std::optional<Error> first;
+  for (size_t i = 0; i < addresses.size(); ++i) {
+    auto s = ConnectOne(addresses[i], AttemptDeadline(deadline, addresses.size() - i));
+    if (s) return std::make_unique<WindowsStream>(*s);
+    if (!first) first = s.error();
+    if (std::chrono::steady_clock::now() >= deadline) break;
+  }
+  if (!first) return norvex::Fail("dial tcp: lookup " + host + ": no such host");
+  return std::unexpected(*first);
+}
+
+}  // namespace
+
 Result<std::unique_ptr<Stream>> Dial(std::string_view address, std::chrono::milliseconds timeout) {
   StartWinsock();
   Deadline deadline = DeadlineAfter(timeout);
@@ -550,15 +600,31 @@ Result<std::unique_ptr<Stream>> Dial(std::string_view address, std::chrono::mill
   if (auto number = ParsePort(port); !number) return std::unexpected(number.error());
   auto addresses = Resolve(host, port, deadline);
   if (!addresses) return std::unexpected(addresses.error());
-  std::optional<Error> first;
-  for (const auto& ss : *addresses) {
-    auto s = ConnectOne(ss, deadline);
-    if (s) return std::make_unique<WindowsStream>(*s);
-    if (!first) first = s.error();
-    if (std::chrono::steady_clock::now() >= deadline) break;
+  return ConnectAny(*addresses, host, deadline);
+}
+
+Result<std::unique_ptr<Stream>> DialAddresses(const std::vector<std::string>& hosts,
+                                              const std::string& port,
+                                              std::chrono::milliseconds timeout) {
+  StartWinsock();
+  Deadline deadline = DeadlineAfter(timeout);
+  if (auto number = ParsePort(port); !number) return std::unexpected(number.error());
+  std::vector<sockaddr_storage> addresses;
+  for (const std::string& host : hosts) {
+    ADDRINFOW hints{};
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_NUMERICHOST | AI_NUMERICSERV;
+    ADDRINFOW* result = nullptr;
+    std::wstring whost = Widen(host), wport = Widen(port);
+    if (GetAddrInfoW(whost.c_str(), wport.c_str(), &hints, &result) != 0) {
+      return norvex::Fail("dial tcp: not a numeric address: " + host);
+    }
+    sockaddr_storage ss{};
+    std::memcpy(&ss, result->ai_addr, std::min<size_t>(result->ai_addrlen, sizeof ss));
+    FreeAddrInfoW(result);
+    addresses.push_back(ss);
   }
-  if (!first) return norvex::Fail("dial tcp: lookup " + host + ": no such host");
-  return std::unexpected(*first);
+  return ConnectAny(addresses, hosts.empty() ? std::string() : hosts.front(), deadline);
 }
 
 Result<std::unique_ptr<Listener>> ListenLoopback(bool ipv6) {

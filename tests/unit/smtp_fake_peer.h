@@ -21,6 +21,8 @@ namespace smtp_test {
 // Reply actions beyond plain reply lines.
 inline constexpr char kClose[] = "<close>";   // hang up without a reply
 inline constexpr char kHang[] = "<hang>";     // never answer; wait for the client to go
+// In a transcript: the client outlasted a kHang, which gave up waiting.
+inline constexpr char kGaveUp[] = "<gave up>";
 inline constexpr char kNotTls[] = "<not-tls>";  // after this reply, refuse TLS and keep what comes
 
 struct PeerScript {
@@ -128,6 +130,7 @@ class FakePeer {
     for (;;) {
       char chunk[4096];
       auto n = s.Read(chunk, platform::DeadlineAfter(kWait));
+      if (!n && !record) transcript_.push_back(kGaveUp);
       if (!n || *n == 0) break;
       raw.append(chunk, *n);
       if (record && !answered) {
