@@ -61,9 +61,9 @@ std::string SocketName(int fd, bool peer) {
   return AddressText(reinterpret_cast<sockaddr*>(&ss));
 }
 
+// Rounded up, so that a wait never ends before its deadline.
 int MillisLeft(Deadline deadline) {
-  auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-      deadline - std::chrono::steady_clock::now());
+  auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
   return static_cast<int>(std::clamp<int64_t>(left.count(), 0, 1 << 30));
 }
 
