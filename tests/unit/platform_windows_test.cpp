@@ -1,0 +1,16 @@
+// Texts of Windows error codes.
+
+#include <gtest/gtest.h>
+
+#include "platform/platform.h"
+
+namespace {
+
+TEST(WindowsErrorText, SystemTextOrTheCodeInHex) {
+  EXPECT_EQ(platform::ErrorText(2), "The system cannot find the file specified.");
+  // A code the system has no text for, with the high bit set as in HRESULTs
+  // and SECURITY_STATUS values: hex, never a negative number.
+  EXPECT_EQ(platform::ErrorText(static_cast<int>(0xA0F01234u)), "Windows error 0xA0F01234");
+}
+
+}  // namespace
