@@ -22,6 +22,7 @@
 
 #include "platform/net.h"
 #include "platform/platform.h"
+#include "platform/tlsHandshake_windows.h"
 #include "platform/utf16_windows.h"
 
 namespace platform {
@@ -313,72 +314,46 @@ class WindowsStream final : public Stream {
     return MakeError("tls: cannot set up Schannel: " + ErrorText(static_cast<int>(ss)));
   }
 
-  Status SendToken(const SecBuffer& token, Deadline deadline) {
-    if (token.pvBuffer == nullptr || token.cbBuffer == 0) return std::nullopt;
-    return RawWriteAll(std::string_view(static_cast<char*>(token.pvBuffer), token.cbBuffer), deadline);
-  }
-
-  // Reads more ciphertext into in_. false: the peer closed the connection.
-  Result<bool> ReadMore(Deadline deadline) {
+  // Appends more ciphertext to `in`. false: the peer closed the connection.
+  Result<bool> ReadMore(std::string& in, Deadline deadline) {
     char chunk[16384];
     auto n = RawRead(chunk, sizeof chunk, deadline);
     if (!n) return std::unexpected(n.error());
     if (*n == 0) return false;
-    in_.append(chunk, *n);
+    in.append(chunk, *n);
     return true;
   }
 
   // The handshake (or, with first false, a renegotiation or post-handshake
   // message), fed from in_; data past it stays in in_ for Decrypt.
   Status Handshake(Deadline deadline, bool first) {
-    const wchar_t* target = target_.empty() ? nullptr : target_.c_str();
-    // A post-handshake message may be complete already: try what is there
-    // before waiting for more, since the server may be waiting for us.
-    bool need_input = false;
-    for (;;) {
-      if (need_input) {
-        auto more = ReadMore(deadline);
-        if (!more) return more.error();
-        if (!*more) return MakeError("tls: handshake failed: connection closed by the server");
-      }
-      SecBuffer in_bufs[2] = {{static_cast<unsigned long>(in_.size()), SECBUFFER_TOKEN, in_.data()},
-                              {0, SECBUFFER_EMPTY, nullptr}};
+    HandshakeIo io;
+    io.step = [&](std::string& input, bool supplied_only) {
+      const wchar_t* target = target_.empty() ? nullptr : target_.c_str();
+      SecBuffer in_bufs[2] = {
+          {static_cast<unsigned long>(input.size()), SECBUFFER_TOKEN, input.data()},
+          {0, SECBUFFER_EMPTY, nullptr}};
       SecBufferDesc in_desc{SECBUFFER_VERSION, 2, in_bufs};
       SecBuffer out_bufs[1] = {{0, SECBUFFER_TOKEN, nullptr}};
       SecBufferDesc out_desc{SECBUFFER_VERSION, 1, out_bufs};
       ULONG attrs = 0;
-      bool initial = first && !have_context_;
-      SECURITY_STATUS ss = InitializeSecurityContextW(
-          &cred_, initial ? nullptr : &context_, const_cast<wchar_t*>(target), kFlags, 0, 0,
+      const ULONG flags = kFlags | (supplied_only ? ISC_REQ_USE_SUPPLIED_CREDS : 0);
+      bool initial = !have_context_;
+      HandshakeStep step;
+      step.status = InitializeSecurityContextW(
+          &cred_, initial ? nullptr : &context_, const_cast<wchar_t*>(target), flags, 0, 0,
           initial ? nullptr : &in_desc, 0, initial ? &context_ : nullptr, &out_desc, &attrs, nullptr);
-      if (initial) have_context_ = true;
+      have_context_ = true;
       ContextBuffer out_token{out_bufs[0].pvBuffer};
-      if (ss == SEC_E_INCOMPLETE_MESSAGE) {
-        need_input = true;
-        continue;
+      if (out_bufs[0].pvBuffer != nullptr) {
+        step.token.assign(static_cast<char*>(out_bufs[0].pvBuffer), out_bufs[0].cbBuffer);
       }
-      if (ss == SEC_I_INCOMPLETE_CREDENTIALS) {
-        // The server asked for a client certificate. We have none to give:
-        // go on at once with the same input and let the server decide,
-        // rather than wait for data it will only send after our answer.
-        need_input = false;
-        continue;
-      }
-      if (auto st = SendToken(out_bufs[0], deadline); st && ss == SEC_E_OK) return st;
-      if (!initial) {
-        if (in_bufs[1].BufferType == SECBUFFER_EXTRA) {
-          in_.erase(0, in_.size() - in_bufs[1].cbBuffer);
-        } else {
-          in_.clear();
-        }
-      }
-      if (ss == SEC_E_OK) return std::nullopt;
-      if (ss == SEC_I_CONTINUE_NEEDED) {
-        need_input = in_.empty();
-        continue;
-      }
-      return MakeError("tls: handshake failed: " + ErrorText(static_cast<int>(ss)));
-    }
+      if (in_bufs[1].BufferType == SECBUFFER_EXTRA) step.unused = in_bufs[1].cbBuffer;
+      return step;
+    };
+    io.read_more = [&](std::string& input) { return ReadMore(input, deadline); };
+    io.send = [&](std::string_view token) { return RawWriteAll(token, deadline); };
+    return RunHandshake(in_, first && !have_context_, io);
   }
 
   // Decrypts what in_ holds into plain_, reading more when a record is incomplete.
@@ -413,7 +388,7 @@ class WindowsStream final : public Stream {
           return OpError("read", "tls: " + ErrorText(static_cast<int>(ss)));
         }
       }
-      auto more = ReadMore(deadline);
+      auto more = ReadMore(in_, deadline);
       if (!more) return more.error();
       if (!*more) {
         tls_eof_ = true;
