@@ -108,10 +108,6 @@ constexpr std::array<bool, 256> kQpLiteral = [] {
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
-}  // namespace
-
-namespace {
-
 // `value` as Q-encoded words; bytes for which `literal` holds stand for
 // themselves, a space is "_", every other byte is "=XX".
 std::string EncodeWords(std::string_view value, bool (*literal)(unsigned char)) {

@@ -63,7 +63,8 @@ std::string SocketName(int fd, bool peer) {
 
 // Rounded up, so that a wait never ends before its deadline.
 int MillisLeft(Deadline deadline) {
-  auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+  auto left =
+      std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
   return static_cast<int>(std::clamp<int64_t>(left.count(), 0, 1 << 30));
 }
 
@@ -319,9 +320,9 @@ Result<std::vector<sockaddr_storage>> Resolve(const std::string& host, const std
     return norvex::Fail("dial tcp: lookup " + host + ": i/o timeout");
   }
   if (lookup->rc != 0) {
-    std::string why = lookup->rc == EAI_NONAME || lookup->rc == EAI_NODATA
-                          ? "no such host"
-                          : lookup->rc == EAI_SYSTEM ? ErrnoText(lookup->system_error) : gai_strerror(lookup->rc);
+    std::string why = lookup->rc == EAI_NONAME || lookup->rc == EAI_NODATA ? "no such host"
+                      : lookup->rc == EAI_SYSTEM ? ErrnoText(lookup->system_error)
+                                                 : gai_strerror(lookup->rc);
     return norvex::Fail("dial tcp: lookup " + host + ": " + why);
   }
   std::vector<sockaddr_storage> out;
@@ -383,10 +384,6 @@ class PosixListener final : public Listener {
   int fd_;
   int port_;
 };
-
-}  // namespace
-
-namespace {
 
 // Tries each address in turn, each with its share of the time left.
 Result<std::unique_ptr<Stream>> ConnectAny(const std::vector<sockaddr_storage>& addresses,

@@ -546,10 +546,6 @@ class WindowsListener final : public Listener {
   int port_;
 };
 
-}  // namespace
-
-namespace {
-
 // Tries each address in turn, each with its share of the time left.
 Result<std::unique_ptr<Stream>> ConnectAny(const std::vector<sockaddr_storage>& addresses,
                                            const std::string& host, Deadline deadline) {
