@@ -49,7 +49,7 @@ class FakePeer {
 
   int port() const { return listener_->Port(); }
 
-  // Stops accepting and waits for the connection in progress to end.
+  // Stops accepting and waits for the connections made so far to end.
   void Finish() {
     stop_ = true;
     if (thread_.joinable()) thread_.join();
@@ -72,9 +72,15 @@ class FakePeer {
   static constexpr auto kWait = std::chrono::seconds(20);  // a safety net, never reached in a passing test
 
   void Run() {
-    while (!stop_) {
-      auto stream = listener_->Accept(platform::DeadlineAfter(std::chrono::milliseconds(50)));
-      if (!stream) continue;
+    for (;;) {
+      // Once stopped, a connection the client made already is still served.
+      const bool last = stop_;
+      auto stream = listener_->Accept(
+          platform::DeadlineAfter(std::chrono::milliseconds(last ? 0 : 50)));
+      if (!stream) {
+        if (last) return;
+        continue;
+      }
       ++connections_;
       transcript_.push_back("#" + std::to_string(connections_));
       const PeerScript& script = scripts_[std::min<size_t>(connections_ - 1, scripts_.size() - 1)];
