@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "smtp/address.h"
+
 namespace core::mime {
 
 namespace {
@@ -106,22 +108,16 @@ constexpr std::array<bool, 256> kQpLiteral = [] {
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
-}  // namespace
-
-std::string EncodeHeaderValue(std::string_view value) {
-  bool plain = true;
-  for (char c : value) {
-    const unsigned char b = static_cast<unsigned char>(c);
-    plain = plain && ((b >= 0x20 && b <= 0x7E) || b == '\t');
-  }
-  if (plain) return std::string(value);
-
+// `value` as Q-encoded words; bytes for which `literal` holds stand for
+// themselves, a space is "_", every other byte is "=XX".
+std::string EncodeWords(std::string_view value, bool (*literal)(unsigned char)) {
   std::string out(kWordStart);
   size_t used = 0;
   for (size_t i = 0; i < value.size();) {
     const unsigned char b = static_cast<unsigned char>(value[i]);
-    const size_t length = StandsForItself(b) ? 1 : CharLength(value, i);
-    const size_t cost = StandsForItself(b) ? 1 : 3 * length;
+    const bool plain = b == ' ' || literal(b);
+    const size_t length = plain ? 1 : CharLength(value, i);
+    const size_t cost = plain ? 1 : 3 * length;
     if (used + cost > kMaxWordContent) {
       out += "?= ";
       out += kWordStart;
@@ -131,7 +127,7 @@ std::string EncodeHeaderValue(std::string_view value) {
       const unsigned char c = static_cast<unsigned char>(value[k]);
       if (c == ' ')
         out += '_';
-      else if (StandsForItself(c))
+      else if (literal(c))
         out += static_cast<char>(c);
       else
         AppendHex(out, c);
@@ -141,6 +137,34 @@ std::string EncodeHeaderValue(std::string_view value) {
   }
   out += "?=";
   return out;
+}
+
+// RFC 2047 section 5(3): what may stand for itself in a word inside a phrase.
+bool PhraseLiteral(unsigned char b) {
+  return (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') || b == '!' ||
+         b == '*' || b == '+' || b == '-' || b == '/';
+}
+
+bool IsPlain(std::string_view value) {
+  return std::all_of(value.begin(), value.end(), [](char c) {
+    const unsigned char b = static_cast<unsigned char>(c);
+    return (b >= 0x20 && b <= 0x7E) || b == '\t';
+  });
+}
+
+}  // namespace
+
+std::string EncodeHeaderValue(std::string_view value) {
+  if (IsPlain(value)) return std::string(value);
+  return EncodeWords(value, StandsForItself);
+}
+
+std::string EncodeMailbox(std::string_view value) {
+  if (IsPlain(value)) return std::string(value);
+  auto mailbox = smtp::ParseMailboxParts(value);
+  if (!mailbox) return EncodeHeaderValue(value);  // refused for the envelope too
+  if (mailbox->name.empty()) return mailbox->address;
+  return EncodeWords(mailbox->name, PhraseLiteral) + " <" + mailbox->address + ">";
 }
 
 void AppendField(std::string& out, std::string_view name, const std::vector<std::string>& values) {
@@ -154,8 +178,13 @@ void AppendField(std::string& out, std::string_view name, const std::vector<std:
   for (size_t i = 0; i < values.size(); ++i) {
     std::string_view value = values[i];
     if (room < 1 || (i != 0 && LineLength(out) + 2 + value.size() > kMaxFieldLine)) {
-      out += i == 0 ? "\r\n " : ",\r\n ";
-      room = kMaxLine - 1;
+      if (i == 0)
+        out += "\r\n ";
+      else if (LineLength(out) < kMaxFieldLine)
+        out += ",\r\n ";
+      else
+        out += "\r\n , ";  // a full line has no room left for the comma
+      room = kMaxLine - static_cast<ptrdiff_t>(LineLength(out));
     } else if (i != 0) {
       out += ", ";
       room -= 2;
@@ -237,16 +266,18 @@ std::string OffsetText(int offset_seconds) {
 
 smtp::Message Compose(const Content& content, const platform::CivilTime& date) {
   smtp::Message message;
-  message.from = EncodeHeaderValue(content.from);
-  for (const std::string& to : content.to) message.to.push_back(EncodeHeaderValue(to));
+  message.from = content.from;
+  message.to = content.to;
+  std::vector<std::string> to;
+  for (const std::string& value : content.to) to.push_back(EncodeMailbox(value));
 
   std::string& text = message.text;
   // Room for the headers, the line ends and soft breaks, and some encoding.
   text.reserve(1024 + content.body.size() + content.body.size() / 8);
   AppendField(text, "Mime-Version", {"1.0"});
   AppendField(text, "Date", {DateText(date)});
-  AppendField(text, "From", {message.from});
-  AppendField(text, "To", message.to);
+  AppendField(text, "From", {EncodeMailbox(content.from)});
+  AppendField(text, "To", to);
   AppendField(text, "Subject", {EncodeHeaderValue(content.subject)});
   AppendField(text, "Content-Type", {"text/plain; charset=UTF-8"});
   AppendField(text, "Content-Transfer-Encoding", {"quoted-printable"});

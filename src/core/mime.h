@@ -18,6 +18,13 @@ namespace core::mime {
 // therefore never reaches the header as such.
 std::string EncodeHeaderValue(std::string_view value);
 
+// A From or To value for the header. Printable ASCII stays as it is.
+// Otherwise a value that names one mailbox becomes its display name in
+// Q-encoded words (RFC 2047 phrase rules), a space and "<address>"; a bare
+// address stands alone. Any other value is encoded whole, as
+// EncodeHeaderValue does; delivery refuses such a value anyway.
+std::string EncodeMailbox(std::string_view value);
+
 // Appends the field "name: value, value" ending with CR LF, folded onto
 // continuation lines that begin with a space where a line would pass 76
 // characters. No values give "name:".
@@ -42,8 +49,9 @@ struct Content {
   std::string body;  // plain text, UTF-8
 };
 
-// The message ready for delivery: the encoded From and To values and the
-// whole text (headers, empty line, quoted-printable body), dated `date`.
+// The message ready for delivery: the From and To values as given, for the
+// envelope, and the whole text (headers, empty line, quoted-printable body),
+// dated `date`.
 smtp::Message Compose(const Content& content, const platform::CivilTime& date);
 
 }  // namespace core::mime

@@ -40,4 +40,10 @@ norvex::Result<unsigned> ParsePort(const std::string& port) {
   return number;
 }
 
+Deadline AttemptDeadline(Deadline deadline, size_t left) {
+  auto now = std::chrono::steady_clock::now();
+  if (left <= 1 || deadline <= now) return deadline;
+  return now + (deadline - now) / static_cast<int64_t>(left);
+}
+
 }  // namespace platform

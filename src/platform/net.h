@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/error.h"
 
@@ -57,9 +58,23 @@ norvex::Result<unsigned> ParsePort(const std::string& port);
 
 // Connects over TCP to `address` ("host:port"). Name resolution and the
 // connection together take at most `timeout`. The addresses a name resolves
-// to are tried in order within that time.
+// to are tried in order within that time, each with its share of what is
+// left (AttemptDeadline).
 norvex::Result<std::unique_ptr<Stream>> Dial(std::string_view address,
                                              std::chrono::milliseconds timeout);
+
+// Connects over TCP to the first of `hosts` (numeric addresses, IPv6 ones
+// without brackets) that accepts a connection on `port`, trying them in
+// order within `timeout` as Dial does with the addresses of a name. Lets
+// tests choose the addresses a name would resolve to.
+norvex::Result<std::unique_ptr<Stream>> DialAddresses(const std::vector<std::string>& hosts,
+                                                      const std::string& port,
+                                                      std::chrono::milliseconds timeout);
+
+// The deadline of one connection attempt when `left` addresses, this one
+// included, share the time until `deadline`: an address that never answers
+// leaves time for the next.
+Deadline AttemptDeadline(Deadline deadline, size_t left);
 
 // A TCP listener on 127.0.0.1 (or ::1) with a port chosen by the system, for
 // tests and local tools that play a server.

@@ -61,9 +61,10 @@ std::string SocketName(int fd, bool peer) {
   return AddressText(reinterpret_cast<sockaddr*>(&ss));
 }
 
+// Rounded up, so that a wait never ends before its deadline.
 int MillisLeft(Deadline deadline) {
-  auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-      deadline - std::chrono::steady_clock::now());
+  auto left =
+      std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
   return static_cast<int>(std::clamp<int64_t>(left.count(), 0, 1 << 30));
 }
 
@@ -163,12 +164,18 @@ class PosixStream final : public Stream {
     in6_addr ip{};
     bool is_ip = inet_pton(AF_INET, server_name.c_str(), &ip) == 1 ||
                  inet_pton(AF_INET6, server_name.c_str(), &ip) == 1;
+    // Without the expected name set, any trusted certificate would pass.
+    bool named = false;
     if (is_ip) {
-      X509_VERIFY_PARAM_set1_ip_asc(param, server_name.c_str());
+      named = X509_VERIFY_PARAM_set1_ip_asc(param, server_name.c_str()) == 1;
     } else {
       X509_VERIFY_PARAM_set_hostflags(param, X509_CHECK_FLAG_NO_PARTIAL_WILDCARDS);
-      X509_VERIFY_PARAM_set1_host(param, server_name.c_str(), server_name.size());
-      SSL_set_tlsext_host_name(ssl_, server_name.c_str());
+      named = X509_VERIFY_PARAM_set1_host(param, server_name.c_str(), server_name.size()) == 1 &&
+              SSL_set_tlsext_host_name(ssl_, server_name.c_str()) == 1;
+    }
+    if (!named) {
+      return TlsFailed(
+          MakeError("tls: the server name cannot be checked: " + OpenSslError("invalid name")));
     }
     SSL_set_connect_state(ssl_);
     for (;;) {
@@ -282,6 +289,7 @@ struct Lookup {
   std::condition_variable done_cv;
   bool done = false;
   int rc = 0;
+  int system_error = 0;  // errno of the lookup thread, for EAI_SYSTEM
   addrinfo* result = nullptr;
   ~Lookup() {
     if (result != nullptr) freeaddrinfo(result);
@@ -298,8 +306,10 @@ Result<std::vector<sockaddr_storage>> Resolve(const std::string& host, const std
   std::thread([lookup, host, port, hints] {
     addrinfo* result = nullptr;
     int rc = getaddrinfo(host.empty() ? nullptr : host.c_str(), port.c_str(), &hints, &result);
+    int system_error = errno;
     std::lock_guard lock(lookup->mu);
     lookup->rc = rc;
+    lookup->system_error = system_error;
     lookup->result = result;
     lookup->done = true;
     lookup->done_cv.notify_all();
@@ -310,9 +320,9 @@ Result<std::vector<sockaddr_storage>> Resolve(const std::string& host, const std
     return norvex::Fail("dial tcp: lookup " + host + ": i/o timeout");
   }
   if (lookup->rc != 0) {
-    std::string why = lookup->rc == EAI_NONAME || lookup->rc == EAI_NODATA
-                          ? "no such host"
-                          : lookup->rc == EAI_SYSTEM ? ErrnoText(errno) : gai_strerror(lookup->rc);
+    std::string why = lookup->rc == EAI_NONAME || lookup->rc == EAI_NODATA ? "no such host"
+                      : lookup->rc == EAI_SYSTEM ? ErrnoText(lookup->system_error)
+                                                 : gai_strerror(lookup->rc);
     return norvex::Fail("dial tcp: lookup " + host + ": " + why);
   }
   std::vector<sockaddr_storage> out;
@@ -375,6 +385,20 @@ class PosixListener final : public Listener {
   int port_;
 };
 
+// Tries each address in turn, each with its share of the time left.
+Result<std::unique_ptr<Stream>> ConnectAny(const std::vector<sockaddr_storage>& addresses,
+                                           const std::string& host, Deadline deadline) {
+  std::optional<Error> first;
+  for (size_t i = 0; i < addresses.size(); ++i) {
+    auto fd = ConnectOne(addresses[i], AttemptDeadline(deadline, addresses.size() - i));
+    if (fd) return std::make_unique<PosixStream>(*fd);
+    if (!first) first = fd.error();
+    if (std::chrono::steady_clock::now() >= deadline) break;
+  }
+  if (!first) return norvex::Fail("dial tcp: lookup " + host + ": no such host");
+  return std::unexpected(*first);
+}
+
 }  // namespace
 
 Result<std::unique_ptr<Stream>> Dial(std::string_view address, std::chrono::milliseconds timeout) {
@@ -385,15 +409,29 @@ Result<std::unique_ptr<Stream>> Dial(std::string_view address, std::chrono::mill
   if (auto number = ParsePort(port); !number) return std::unexpected(number.error());
   auto addresses = Resolve(host, port, deadline);
   if (!addresses) return std::unexpected(addresses.error());
-  std::optional<Error> first;
-  for (const auto& ss : *addresses) {
-    auto fd = ConnectOne(ss, deadline);
-    if (fd) return std::make_unique<PosixStream>(*fd);
-    if (!first) first = fd.error();
-    if (std::chrono::steady_clock::now() >= deadline) break;
+  return ConnectAny(*addresses, host, deadline);
+}
+
+Result<std::unique_ptr<Stream>> DialAddresses(const std::vector<std::string>& hosts,
+                                              const std::string& port,
+                                              std::chrono::milliseconds timeout) {
+  Deadline deadline = DeadlineAfter(timeout);
+  if (auto number = ParsePort(port); !number) return std::unexpected(number.error());
+  std::vector<sockaddr_storage> addresses;
+  for (const std::string& host : hosts) {
+    addrinfo hints{};
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_NUMERICHOST | AI_NUMERICSERV;
+    addrinfo* result = nullptr;
+    if (getaddrinfo(host.c_str(), port.c_str(), &hints, &result) != 0) {
+      return norvex::Fail("dial tcp: not a numeric address: " + host);
+    }
+    sockaddr_storage ss{};
+    std::memcpy(&ss, result->ai_addr, std::min<size_t>(result->ai_addrlen, sizeof ss));
+    freeaddrinfo(result);
+    addresses.push_back(ss);
   }
-  if (!first) return norvex::Fail("dial tcp: lookup " + host + ": no such host");
-  return std::unexpected(*first);
+  return ConnectAny(addresses, hosts.empty() ? std::string() : hosts.front(), deadline);
 }
 
 Result<std::unique_ptr<Listener>> ListenLoopback(bool ipv6) {

@@ -22,6 +22,7 @@
 
 #include "platform/net.h"
 #include "platform/platform.h"
+#include "platform/tlsHandshake_windows.h"
 #include "platform/utf16_windows.h"
 
 namespace platform {
@@ -153,8 +154,21 @@ Status VerifyCertificate(PCCERT_CONTEXT cert, const std::string& server_name) {
   CERT_CHAIN_POLICY_STATUS status{};
   status.cbSize = sizeof status;
   BOOL ok = CertVerifyCertificateChainPolicy(CERT_CHAIN_POLICY_SSL, chain, &policy, &status);
+  const DWORD trust = chain->TrustStatus.dwErrorStatus;
   CertFreeCertificateChain(chain);
   if (!ok) return failed(ErrorText(static_cast<int>(GetLastError())));
+  // The chain's own verdict counts as well as the policy's: some
+  // implementations pass a chain that ends below any trusted root.
+  if (trust & (CERT_TRUST_IS_PARTIAL_CHAIN | CERT_TRUST_IS_UNTRUSTED_ROOT)) {
+    return failed("certificate signed by unknown authority");
+  }
+  if (trust & CERT_TRUST_IS_NOT_TIME_VALID) {
+    return failed("certificate has expired or is not yet valid");
+  }
+  if (trust & CERT_TRUST_IS_REVOKED) return failed("certificate has been revoked");
+  if (trust & CERT_TRUST_IS_NOT_VALID_FOR_USAGE) {
+    return failed("certificate is not valid for server authentication");
+  }
   switch (status.dwError) {
     case 0:
       break;
@@ -223,6 +237,10 @@ class WindowsStream final : public Stream {
 
   Status StartTls(const std::string& server_name, Deadline deadline) override {
     if (server_name.empty()) return MakeError("tls: no server name to verify the certificate against");
+    // Wide strings end at a NUL: the name checked would be cut short.
+    if (server_name.find('\0') != std::string::npos) {
+      return MakeError("tls: the server name cannot be checked: it holds a NUL character");
+    }
     std::vector<unsigned char> ip;
     bool is_ip = ParseIp(server_name, ip);
     if (auto st = AcquireCredentials()) return st;
@@ -238,6 +256,14 @@ class WindowsStream final : public Stream {
     Status verified = VerifyCertificate(cert, server_name);
     CertFreeCertificateContext(cert);
     if (verified) return verified;
+    // The credentials allow nothing older than TLS 1.2, but not every
+    // Schannel honours that.
+    SecPkgContext_ConnectionInfo info{};
+    ss = QueryContextAttributesW(&context_, SECPKG_ATTR_CONNECTION_INFO, &info);
+    if (ss != SEC_E_OK) return MakeError("tls: " + ErrorText(static_cast<int>(ss)));
+    if ((info.dwProtocol & (SP_PROT_TLS1_2 | SP_PROT_TLS1_3)) == 0) {
+      return MakeError("tls: handshake failed: the server offers no TLS version from 1.2 on");
+    }
     ss = QueryContextAttributesW(&context_, SECPKG_ATTR_STREAM_SIZES, &sizes_);
     if (ss != SEC_E_OK) return MakeError("tls: " + ErrorText(static_cast<int>(ss)));
     tls_ = true;
@@ -288,65 +314,46 @@ class WindowsStream final : public Stream {
     return MakeError("tls: cannot set up Schannel: " + ErrorText(static_cast<int>(ss)));
   }
 
-  Status SendToken(const SecBuffer& token, Deadline deadline) {
-    if (token.pvBuffer == nullptr || token.cbBuffer == 0) return std::nullopt;
-    return RawWriteAll(std::string_view(static_cast<char*>(token.pvBuffer), token.cbBuffer), deadline);
-  }
-
-  // Reads more ciphertext into in_. false: the peer closed the connection.
-  Result<bool> ReadMore(Deadline deadline) {
+  // Appends more ciphertext to `in`. false: the peer closed the connection.
+  Result<bool> ReadMore(std::string& in, Deadline deadline) {
     char chunk[16384];
     auto n = RawRead(chunk, sizeof chunk, deadline);
     if (!n) return std::unexpected(n.error());
     if (*n == 0) return false;
-    in_.append(chunk, *n);
+    in.append(chunk, *n);
     return true;
   }
 
   // The handshake (or, with first false, a renegotiation or post-handshake
   // message), fed from in_; data past it stays in in_ for Decrypt.
   Status Handshake(Deadline deadline, bool first) {
-    const wchar_t* target = target_.empty() ? nullptr : target_.c_str();
-    // A post-handshake message may be complete already: try what is there
-    // before waiting for more, since the server may be waiting for us.
-    bool need_input = false;
-    for (;;) {
-      if (need_input) {
-        auto more = ReadMore(deadline);
-        if (!more) return more.error();
-        if (!*more) return MakeError("tls: handshake failed: connection closed by the server");
-      }
-      SecBuffer in_bufs[2] = {{static_cast<unsigned long>(in_.size()), SECBUFFER_TOKEN, in_.data()},
-                              {0, SECBUFFER_EMPTY, nullptr}};
+    HandshakeIo io;
+    io.step = [&](std::string& input, bool supplied_only) {
+      const wchar_t* target = target_.empty() ? nullptr : target_.c_str();
+      SecBuffer in_bufs[2] = {
+          {static_cast<unsigned long>(input.size()), SECBUFFER_TOKEN, input.data()},
+          {0, SECBUFFER_EMPTY, nullptr}};
       SecBufferDesc in_desc{SECBUFFER_VERSION, 2, in_bufs};
       SecBuffer out_bufs[1] = {{0, SECBUFFER_TOKEN, nullptr}};
       SecBufferDesc out_desc{SECBUFFER_VERSION, 1, out_bufs};
       ULONG attrs = 0;
-      bool initial = first && !have_context_;
-      SECURITY_STATUS ss = InitializeSecurityContextW(
-          &cred_, initial ? nullptr : &context_, const_cast<wchar_t*>(target), kFlags, 0, 0,
+      const ULONG flags = kFlags | (supplied_only ? ISC_REQ_USE_SUPPLIED_CREDS : 0);
+      bool initial = !have_context_;
+      HandshakeStep step;
+      step.status = InitializeSecurityContextW(
+          &cred_, initial ? nullptr : &context_, const_cast<wchar_t*>(target), flags, 0, 0,
           initial ? nullptr : &in_desc, 0, initial ? &context_ : nullptr, &out_desc, &attrs, nullptr);
-      if (initial) have_context_ = true;
+      have_context_ = true;
       ContextBuffer out_token{out_bufs[0].pvBuffer};
-      if (ss == SEC_E_INCOMPLETE_MESSAGE) {
-        need_input = true;
-        continue;
+      if (out_bufs[0].pvBuffer != nullptr) {
+        step.token.assign(static_cast<char*>(out_bufs[0].pvBuffer), out_bufs[0].cbBuffer);
       }
-      if (auto st = SendToken(out_bufs[0], deadline); st && ss == SEC_E_OK) return st;
-      if (!initial) {
-        if (in_bufs[1].BufferType == SECBUFFER_EXTRA) {
-          in_.erase(0, in_.size() - in_bufs[1].cbBuffer);
-        } else {
-          in_.clear();
-        }
-      }
-      if (ss == SEC_E_OK) return std::nullopt;
-      if (ss == SEC_I_CONTINUE_NEEDED || ss == SEC_I_INCOMPLETE_CREDENTIALS) {
-        need_input = in_.empty();
-        continue;
-      }
-      return MakeError("tls: handshake failed: " + ErrorText(static_cast<int>(ss)));
-    }
+      if (in_bufs[1].BufferType == SECBUFFER_EXTRA) step.unused = in_bufs[1].cbBuffer;
+      return step;
+    };
+    io.read_more = [&](std::string& input) { return ReadMore(input, deadline); };
+    io.send = [&](std::string_view token) { return RawWriteAll(token, deadline); };
+    return RunHandshake(in_, first && !have_context_, io);
   }
 
   // Decrypts what in_ holds into plain_, reading more when a record is incomplete.
@@ -381,7 +388,7 @@ class WindowsStream final : public Stream {
           return OpError("read", "tls: " + ErrorText(static_cast<int>(ss)));
         }
       }
-      auto more = ReadMore(deadline);
+      auto more = ReadMore(in_, deadline);
       if (!more) return more.error();
       if (!*more) {
         tls_eof_ = true;
@@ -539,6 +546,20 @@ class WindowsListener final : public Listener {
   int port_;
 };
 
+// Tries each address in turn, each with its share of the time left.
+Result<std::unique_ptr<Stream>> ConnectAny(const std::vector<sockaddr_storage>& addresses,
+                                           const std::string& host, Deadline deadline) {
+  std::optional<Error> first;
+  for (size_t i = 0; i < addresses.size(); ++i) {
+    auto s = ConnectOne(addresses[i], AttemptDeadline(deadline, addresses.size() - i));
+    if (s) return std::make_unique<WindowsStream>(*s);
+    if (!first) first = s.error();
+    if (std::chrono::steady_clock::now() >= deadline) break;
+  }
+  if (!first) return norvex::Fail("dial tcp: lookup " + host + ": no such host");
+  return std::unexpected(*first);
+}
+
 }  // namespace
 
 Result<std::unique_ptr<Stream>> Dial(std::string_view address, std::chrono::milliseconds timeout) {
@@ -550,15 +571,31 @@ Result<std::unique_ptr<Stream>> Dial(std::string_view address, std::chrono::mill
   if (auto number = ParsePort(port); !number) return std::unexpected(number.error());
   auto addresses = Resolve(host, port, deadline);
   if (!addresses) return std::unexpected(addresses.error());
-  std::optional<Error> first;
-  for (const auto& ss : *addresses) {
-    auto s = ConnectOne(ss, deadline);
-    if (s) return std::make_unique<WindowsStream>(*s);
-    if (!first) first = s.error();
-    if (std::chrono::steady_clock::now() >= deadline) break;
+  return ConnectAny(*addresses, host, deadline);
+}
+
+Result<std::unique_ptr<Stream>> DialAddresses(const std::vector<std::string>& hosts,
+                                              const std::string& port,
+                                              std::chrono::milliseconds timeout) {
+  StartWinsock();
+  Deadline deadline = DeadlineAfter(timeout);
+  if (auto number = ParsePort(port); !number) return std::unexpected(number.error());
+  std::vector<sockaddr_storage> addresses;
+  for (const std::string& host : hosts) {
+    ADDRINFOW hints{};
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_NUMERICHOST | AI_NUMERICSERV;
+    ADDRINFOW* result = nullptr;
+    std::wstring whost = Widen(host), wport = Widen(port);
+    if (GetAddrInfoW(whost.c_str(), wport.c_str(), &hints, &result) != 0) {
+      return norvex::Fail("dial tcp: not a numeric address: " + host);
+    }
+    sockaddr_storage ss{};
+    std::memcpy(&ss, result->ai_addr, std::min<size_t>(result->ai_addrlen, sizeof ss));
+    FreeAddrInfoW(result);
+    addresses.push_back(ss);
   }
-  if (!first) return norvex::Fail("dial tcp: lookup " + host + ": no such host");
-  return std::unexpected(*first);
+  return ConnectAny(addresses, hosts.empty() ? std::string() : hosts.front(), deadline);
 }
 
 Result<std::unique_ptr<Listener>> ListenLoopback(bool ipv6) {

@@ -4,6 +4,8 @@
 #include <shellapi.h>
 #include <tlhelp32.h>
 
+#include <cstdio>
+
 #include "platform/utf16_windows.h"
 
 namespace platform {
@@ -87,7 +89,12 @@ std::string ErrorText(int code) {
                                FORMAT_MESSAGE_IGNORE_INSERTS,
                            nullptr, static_cast<DWORD>(code), 0, reinterpret_cast<LPWSTR>(&buf), 0,
                            nullptr);
-  if (n == 0 || buf == nullptr) return "Windows error " + std::to_string(code);
+  // Codes such as HRESULTs and SECURITY_STATUS values read best in hex.
+  if (n == 0 || buf == nullptr) {
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "0x%08X", static_cast<unsigned>(code));
+    return std::string("Windows error ") + hex;
+  }
   std::wstring text(buf, n);
   LocalFree(buf);
   while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L' '))

@@ -22,11 +22,21 @@ bool IsAtext(unsigned char c, bool dot) {
 
 bool IsWsp(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
+// The text of a well-formed quoted string: quotes dropped, quoted pairs undone.
+std::string Unquote(std::string_view quoted) {
+  std::string out;
+  for (size_t i = 1; i + 1 < quoted.size(); ++i) {
+    if (quoted[i] == '\\') ++i;
+    out += quoted[i];
+  }
+  return out;
+}
+
 class Parser {
  public:
   explicit Parser(std::string_view s) : s_(s) {}
 
-  Result<std::string> Mailbox() {
+  Result<Mailbox> Parse() {
     if (auto st = SkipCfws(); !st) return std::unexpected(st.error());
     if (AtEnd()) return norvex::Fail("no address");
 
@@ -35,23 +45,24 @@ class Parser {
     // own fault is the one worth reporting.
     size_t start = i_;
     auto bare = AddrSpec();
-    if (bare) return End(std::move(*bare));
+    if (bare) return End({}, std::move(*bare));
     bool meant_bare = past_at_;
     i_ = start;
 
     bool atext_only = true;
+    std::string name;
     if (Peek() != '<') {
-      auto phrase = Phrase(atext_only);
-      if (!phrase) return meant_bare ? bare : phrase;
+      auto phrase = Phrase(atext_only, name);
+      if (!phrase) return std::unexpected(meant_bare ? bare.error() : phrase.error());
     }
     if (!Consume('<')) {
-      if (meant_bare) return bare;
+      if (meant_bare) return std::unexpected(bare.error());
       return norvex::Fail(atext_only ? "missing '@' or angle-addr" : "no angle-addr");
     }
     auto addr = AddrSpec();
-    if (!addr) return addr;
+    if (!addr) return std::unexpected(addr.error());
     if (!Consume('>')) return norvex::Fail("unclosed angle-addr");
-    return End(std::move(*addr));
+    return End(std::move(name), std::move(*addr));
   }
 
  private:
@@ -63,14 +74,17 @@ class Parser {
     return true;
   }
 
-  Result<std::string> End(std::string addr) {
+  Result<Mailbox> End(std::string name, std::string addr) {
     if (auto st = SkipCfws(); !st) return std::unexpected(st.error());
     if (!AtEnd()) return norvex::Fail("expected single address");
     size_t open = addr.find("=?");
     if (open != std::string::npos && addr.find("?=", open + 2) != std::string::npos) {
       return norvex::Fail("encoded word in address");
     }
-    return addr;
+    for (char c : addr) {
+      if (static_cast<unsigned char>(c) >= 0x80) return norvex::Fail("non-ASCII character in address");
+    }
+    return Mailbox{std::move(name), std::move(addr)};
   }
 
   // Comments nest and may hold quoted pairs.
@@ -154,8 +168,9 @@ class Parser {
   }
 
   // A display name: words (atoms, with the obsolete dots allowed, or quoted
-  // strings) separated by white space and comments.
-  Result<std::string> Phrase(bool& atext_only) {
+  // strings) separated by white space and comments. Returns it as written;
+  // `name` gets the words as read.
+  Result<std::string> Phrase(bool& atext_only, std::string& name) {
     std::string phrase;
     for (;;) {
       if (auto st = SkipCfws(); !st) return std::unexpected(st.error());
@@ -176,9 +191,11 @@ class Parser {
       if (!word) return word;
       if (!phrase.empty()) {
         phrase += ' ';
+        name += ' ';
         atext_only = false;
       }
       phrase += *word;
+      name += word->front() == '"' ? Unquote(*word) : *word;
     }
     if (phrase.empty()) return norvex::Fail("missing word in phrase");
     return phrase;
@@ -193,7 +210,7 @@ class Parser {
 size_t Utf8Length(std::string_view s) {
   auto b = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
   unsigned char c = b(0);
-  size_t n = c >= 0xf0 && c <= 0xf4 ? 4 : c >= 0xe0 ? 3 : c >= 0xc2 && c < 0xe0 ? 2 : 0;
+  size_t n = c >= 0xf0 && c <= 0xf4 ? 4 : c >= 0xe0 && c <= 0xef ? 3 : c >= 0xc2 && c < 0xe0 ? 2 : 0;
   if (n == 0 || s.size() < n) return 0;
   for (size_t k = 1; k < n; ++k) {
     if ((b(k) & 0xc0) != 0x80) return 0;
@@ -205,8 +222,12 @@ size_t Utf8Length(std::string_view s) {
 
 }  // namespace
 
+Result<Mailbox> ParseMailboxParts(std::string_view value) { return Parser(value).Parse(); }
+
 Result<std::string> ParseMailbox(std::string_view value) {
-  return Parser(value).Mailbox();
+  auto mailbox = ParseMailboxParts(value);
+  if (!mailbox) return std::unexpected(mailbox.error());
+  return std::move(mailbox->address);
 }
 
 std::string Quote(std::string_view text) {

@@ -9,9 +9,22 @@
 
 namespace smtp {
 
-// The address part (local@domain) of the mailbox in `value`, as written (a quoted local part
-// keeps its quotes). An RFC 2047 encoded word inside the address is refused:
-// it cannot name a mailbox.
+// A mailbox taken apart.
+struct Mailbox {
+  // The display name as read: quoted strings without their quotes and
+  // escapes, words joined by single spaces, comments left out. Empty for a
+  // bare address.
+  std::string name;
+  // The address part (local@domain) as written (a quoted local part keeps
+  // its quotes).
+  std::string address;
+};
+
+// The mailbox in `value`. An address part that holds an RFC 2047 encoded word
+// or a byte outside ASCII is refused: no mail server takes it as it stands.
+norvex::Result<Mailbox> ParseMailboxParts(std::string_view value);
+
+// The address part of the mailbox in `value` (ParseMailboxParts(value).address).
 norvex::Result<std::string> ParseMailbox(std::string_view value);
 
 // `text` in double quotes, with backslash escapes for quotes, backslashes

@@ -44,6 +44,8 @@ class Conn {
       : stream_(std::move(stream)), timeouts_(timeouts) {}
 
   platform::Stream& stream() { return *stream_; }
+  // True when bytes past the last reply have arrived already.
+  bool HasUnreadData() const { return !buffer_.empty(); }
   // True once a read found the end of the stream.
   bool eof() const { return eof_; }
   // True once reading or writing failed (end of stream, time-out, network):
@@ -77,22 +79,22 @@ class Conn {
     return Reply{code, std::move(text)};
   }
 
-  Status WriteLine(std::string_view line) {
-    std::string out(line);
-    out += "\r\n";
-    return Write(out, timeouts_.reply);
-  }
-
   Status Write(std::string_view data, std::chrono::milliseconds timeout) {
     Status st = stream_->Write(data, DeadlineAfter(timeout));
     if (st) broken_ = true;
     return st;
   }
 
-  Result<Reply> Cmd(int expect, std::string_view line) {
-    if (auto st = WriteLine(line)) return std::unexpected(*st);
-    return ReadReply(expect, timeouts_.reply);
+  Result<Reply> Cmd(int expect, std::string_view line) { return Cmd(expect, line, timeouts_.reply); }
+
+  Result<Reply> Cmd(int expect, std::string_view line, std::chrono::milliseconds timeout) {
+    std::string out(line);
+    out += "\r\n";
+    if (auto st = Write(out, timeout)) return std::unexpected(*st);
+    return ReadReply(expect, timeout);
   }
+
+  const Timeouts& timeouts() const { return timeouts_; }
 
  private:
   Result<std::string> ReadLine(platform::Deadline deadline) {
@@ -166,7 +168,7 @@ struct Session {
   std::string server_name;                         // configured host, brackets removed
 };
 
-void Quit(Conn& conn) { (void)conn.Cmd(221, "QUIT"); }
+void Quit(Conn& conn) { (void)conn.Cmd(221, "QUIT", conn.timeouts().quit); }
 
 Status Ehlo(Session& s) {
   auto reply = s.conn->Cmd(250, fmt::format("EHLO {}", kLocalName));
@@ -243,17 +245,17 @@ Status Authenticate(Session& s, Mechanism mech, const DeliverySettings& settings
   if (*initial) line += " " + Base64Encode(**initial);
   auto reply = conn.Cmd(0, line);
   while (reply) {
-    Result<std::string> answer;
     if (reply->code == 235) return std::nullopt;
-    if (reply->code == 334) {
-      auto challenge = Base64Decode(reply->text);
-      answer = challenge ? AnswerChallenge(mech, *challenge, settings)
-                         : std::unexpected(challenge.error());
-    } else {
-      answer = norvex::Fail(fmt::format("{:03d} {}", reply->code, reply->text));
+    if (reply->code != 334) {
+      // A final refusal closes the exchange; "*" would be a protocol error now.
+      Quit(conn);
+      return norvex::MakeError(fmt::format("{:03d} {}", reply->code, reply->text));
     }
+    auto challenge = Base64Decode(reply->text);
+    auto answer = challenge ? AnswerChallenge(mech, *challenge, settings)
+                            : Result<std::string>(std::unexpected(challenge.error()));
     if (!answer) {
-      (void)conn.Cmd(501, "*");
+      (void)conn.Cmd(501, "*");  // abandons the exchange the 334 left open
       Quit(conn);
       return answer.error();
     }
@@ -267,6 +269,13 @@ Status Authenticate(Session& s, Mechanism mech, const DeliverySettings& settings
 // with it whatever the new AUTH list says.
 Result<Session> Open(const DeliverySettings& settings, const Timeouts& timeouts,
                      std::optional<Mechanism>& mech, bool reconnect) {
+  // A NUL would cut the name that TLS checks the certificate against.
+  for (char c : settings.host) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+      return norvex::Fail(fmt::format("{}invalid host {}: control character in host name", kPrefix,
+                                      Quote(settings.host)));
+    }
+  }
   std::string address = fmt::format("{}:{}", settings.host, settings.port);
   auto stream = platform::Dial(address, timeouts.connect);
   if (!stream) return std::unexpected(stream.error());
@@ -292,6 +301,10 @@ Result<Session> Open(const DeliverySettings& settings, const Timeouts& timeouts,
   }
   if (!settings.implicit_tls && s.extensions.contains("STARTTLS")) {
     if (auto reply = conn.Cmd(220, "STARTTLS"); !reply) return std::unexpected(reply.error());
+    // Whatever came in clear after the 220 could pass for a reply under TLS.
+    if (conn.HasUnreadData()) {
+      return norvex::Fail(std::string(kPrefix) + "unexpected data after the STARTTLS reply");
+    }
     if (auto st = conn.stream().StartTls(s.server_name, DeadlineAfter(timeouts.reply))) {
       return std::unexpected(*st);
     }

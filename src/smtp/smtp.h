@@ -18,8 +18,9 @@ struct DeliverySettings {
   bool implicit_tls = false;
 };
 
-// The message as composed: the stored (possibly encoded) From and To header
-// values, and the whole message text that goes after DATA.
+// The message as composed: the From and To values as configured (before any
+// header encoding), which give the envelope, and the whole message text that
+// goes after DATA.
 struct Message {
   std::string from;
   std::vector<std::string> to;
@@ -32,6 +33,9 @@ struct Timeouts {
   std::chrono::milliseconds reply{300'000};    // each reply (RFC 5321: 5 minutes)
   std::chrono::milliseconds data_block{180'000};    // each block of the message text
   std::chrono::milliseconds final_reply{600'000};   // the reply to the message text
+  // The reply to QUIT: its outcome changes nothing, so an accepted message is
+  // not held up by a server that stays silent at the end.
+  std::chrono::milliseconds quit{5'000};
 };
 
 // Delivers `message`. Success means the server accepted it (250 after the

@@ -2,6 +2,8 @@
 loopback: the console lines, the message as received, TLS and AUTH as the
 configuration asks, and the failure texts on the console."""
 
+import email
+import email.policy
 import os
 import shutil
 import socket
@@ -39,6 +41,7 @@ class TestMail(unittest.TestCase):
         cls.tmp = tempfile.mkdtemp(prefix="norvex-test-mail-")
         cls.pki = smtp_servers.make_test_pki(os.path.join(cls.tmp, "pki"))
         cls.count = 0
+        cls.servers = 0
 
     @classmethod
     def tearDownClass(cls):
@@ -50,7 +53,9 @@ class TestMail(unittest.TestCase):
         os.makedirs(os.path.join(self.home, "logs"))  # as the installation makes it
 
     def server(self, **kwargs):
-        return smtp_servers.SmtpServer(os.path.join(self.home, "mail"), pki=self.pki, **kwargs)
+        type(self).servers += 1
+        maildir = os.path.join(self.home, f"mail{self.servers}")
+        return smtp_servers.SmtpServer(maildir, pki=self.pki, **kwargs)
 
     def configure(self, **kwargs):
         mail_checks.write_config(os.path.join(self.home, "conf"), **kwargs)
@@ -133,15 +138,32 @@ class TestMail(unittest.TestCase):
             self.assert_sent(self.send(), MAILS[:1])
             self.assertFalse(s.wait_for_messages(1)[0]["tls"])
 
-    def test_encoded_values_and_empty_recipients(self):
-        # Non-ASCII in a recipient: the header carries it encoded, and the
-        # envelope refuses it.
+    def test_non_ascii_names_and_empty_recipients(self):
+        # Names outside ASCII: the header carries them encoded with the
+        # addresses in clear, and the envelope has the addresses alone.
         with self.server(mode="plain") as s:
-            mails = ["J\u00f6rg <jorg@example.com>"]
+            sender = "Contr\u00f4leur RAID <raid@example.com>"
+            mails = ["J\u00f6rg <jorg@example.com>", '"M\u00fcller, J\u00f6rg" <mueller@example.com>']
+            self.configure(mails=mails, sender=sender, host="127.0.0.1", port=s.port)
+            self.assert_sent(self.send(), mails)
+            m = s.wait_for_messages(1)[0]
+            self.assertEqual(m["mail_from"], "raid@example.com")
+            self.assertEqual(m["rcpt_tos"], ["jorg@example.com", "mueller@example.com"])
+            self.assertIn(b"\r\nFrom: =?UTF-8?q?Contr=C3=B4leur_RAID?= <raid@example.com>\r\n", m["data"])
+            self.assertIn(b"\r\nTo: =?UTF-8?q?J=C3=B6rg?= <jorg@example.com>,"
+                          b" =?UTF-8?q?M=C3=BCller=2C_J=C3=B6rg?= <mueller@example.com>\r\n", m["data"])
+            parsed = email.message_from_bytes(m["data"], policy=email.policy.default)
+            self.assertEqual(str(parsed["From"]), sender)
+            self.assertEqual([str(a) for a in parsed["To"].addresses], mails)
+        # Outside ASCII in the address itself: refused, nothing sent.
+        with self.server(mode="plain") as s:
+            mails = ["J\u00f6rg <j\u00f6rg@example.com>"]
             self.configure(mails=mails, sender=SENDER, host="127.0.0.1", port=s.port)
             reason = self.assert_failed(self.send(), mails)
-            self.assertIn(b'invalid address "=?UTF-8?q?J=C3=B6rg_<jorg@example.com>?="', reason)
+            self.assertTrue(reason.endswith('invalid address "J\u00f6rg <j\u00f6rg@example.com>": '
+                                            'non-ASCII character in address'.encode()), reason)
             self.assertEqual(s.messages(), [])
+            self.assertNotIn("MAIL", " ".join(s.commands()))
         # No recipients: "To:" and no RCPT; the server refuses DATA.
         with self.server(mode="plain") as s:
             self.configure(mails=[], sender=SENDER, host="127.0.0.1", port=s.port)

@@ -45,6 +45,7 @@ import subprocess
 import sys
 import threading
 import time
+import warnings
 
 from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
 
@@ -181,11 +182,14 @@ class SmtpServer:
     users: user name -> password; when given, AUTH is offered with
       `mechanisms` (default all of PLAIN, LOGIN, CRAM-MD5), also without TLS.
     cert: "good", "wrong-name" or "untrusted" (see Pki).
-    tls_max: None or "1.2" to hold the server to TLS 1.2.
+    tls_max: None; "1.2" to hold the server to TLS 1.2; "1.1" for a server
+      that speaks TLS 1.1 only.
+    client_cert: None, or "optional" to ask clients for a certificate (signed
+      by the test CA) without requiring one.
     """
 
     def __init__(self, maildir, mode="plain", pki=None, users=None, mechanisms=ALL_MECHANISMS,
-                 cert="good", tls_max=None, port=0, smtputf8=True):
+                 cert="good", tls_max=None, port=0, smtputf8=True, client_cert=None):
         if mode not in MODES:
             raise ValueError(f"unknown mode {mode!r}")
         if mode != "plain" and pki is None:
@@ -196,6 +200,7 @@ class SmtpServer:
         self.users = dict(users or {})
         self.mechanisms = tuple(m.upper() for m in mechanisms)
         self._pki, self._cert, self._tls_max = pki, cert, tls_max
+        self._client_cert = client_cert
         self._requested_port = port
         self._smtputf8 = smtputf8
         self.port = None
@@ -218,6 +223,17 @@ class SmtpServer:
         ctx.minimum_version = ssl.TLSVersion.TLSv1_2
         if self._tls_max == "1.2":
             ctx.maximum_version = ssl.TLSVersion.TLSv1_2
+        elif self._tls_max == "1.1":
+            # An outdated server; OpenSSL 3 allows TLS 1.1 only at level 0.
+            with warnings.catch_warnings():
+                warnings.simplefilter("ignore", DeprecationWarning)
+                ctx.minimum_version = ssl.TLSVersion.TLSv1_1
+                ctx.maximum_version = ssl.TLSVersion.TLSv1_1
+            ctx.set_ciphers("DEFAULT:@SECLEVEL=0")
+        if self._client_cert == "optional":
+            # Asks the client for a certificate, and takes the mail without one.
+            ctx.verify_mode = ssl.CERT_OPTIONAL
+            ctx.load_verify_locations(self._pki.ca_cert)
         ctx.load_cert_chain(*self._pki.cert_pair(self._cert))
         return ctx
 
@@ -362,7 +378,8 @@ def main(argv=None):
     p.add_argument("--pki", help="folder for the test PKI (made when missing); "
                    "default: MAILDIR/pki")
     p.add_argument("--cert", choices=("good", "wrong-name", "untrusted"), default="good")
-    p.add_argument("--tls-max", choices=("1.2",))
+    p.add_argument("--tls-max", choices=("1.2", "1.1"))
+    p.add_argument("--client-cert", choices=("optional",))
     p.add_argument("--user", action="append", default=[], metavar="NAME:PASSWORD")
     p.add_argument("--mechanisms", default=" ".join(ALL_MECHANISMS),
                    help="AUTH mechanisms offered when users are given")
@@ -374,7 +391,7 @@ def main(argv=None):
     users = dict(u.split(":", 1) for u in args.user)
     server = SmtpServer(args.maildir, mode=args.mode, pki=pki, users=users,
                         mechanisms=args.mechanisms.split(), cert=args.cert,
-                        tls_max=args.tls_max, port=args.port)
+                        tls_max=args.tls_max, port=args.port, client_cert=args.client_cert)
     stop = threading.Event()
     for sig in (signal.SIGTERM, signal.SIGINT):
         signal.signal(sig, lambda *_: stop.set())

@@ -12,6 +12,7 @@ namespace {
 using core::mime::AppendField;
 using core::mime::AppendQuotedPrintable;
 using core::mime::EncodeHeaderValue;
+using core::mime::EncodeMailbox;
 
 std::string A(size_t n) { return std::string(n, 'a'); }
 std::string Word(const std::string& content) { return "=?UTF-8?q?" + content + "?="; }
@@ -84,6 +85,43 @@ TEST(HeaderValue, InvalidBytesAreCharactersOfOneByte) {
   for (const auto& c : cases) EXPECT_EQ(EncodeHeaderValue(c.value), c.expected) << c.value;
 }
 
+TEST(MailboxValue, AsciiValuesStayAsTheyAre) {
+  for (const std::string value : {"", "a@example.com", "Ops <ops@example.com>", "\"Ops, Night\" <o@example.com>",
+                                  "not an address", "=?UTF-8?q?x?= <x@example.com>"}) {
+    EXPECT_EQ(EncodeMailbox(value), value);
+  }
+}
+
+TEST(MailboxValue, OnlyTheDisplayNameIsEncoded) {
+  struct Case {
+    std::string value, expected;
+  } cases[] = {
+      {"Contr\xC3\xB4leur RAID <raid@example.com>", Word("Contr=C3=B4leur_RAID") + " <raid@example.com>"},
+      {"Zo\xC3\xAB <zoe@example.com>", Word("Zo=C3=AB") + " <zoe@example.com>"},
+      // Quotes go; the specials inside are encoded, as a phrase requires.
+      {"\"M\xC3\xBCller, J\xC3\xB6rg\" <j@example.com>", Word("M=C3=BCller=2C_J=C3=B6rg") + " <j@example.com>"},
+      // Letters, digits and !*+-/ stand for themselves; every other byte is encoded.
+      {"\"a1!*+-/=?_.,;:\\\"()<>@[]\xC3\xA9\" <x@example.com>",
+       Word("a1!*+-/=3D=3F=5F=2E=2C=3B=3A=22=28=29=3C=3E=40=5B=5D=C3=A9") + " <x@example.com>"},
+      // A comment goes; a bare address stands alone.
+      {"x@example.com (Zo\xC3\xAB)", "x@example.com"},
+      // What names no single mailbox with an ASCII address is encoded whole.
+      {"J\xC3\xB6rg <j\xC3\xB6rg@example.com>", Word("J=C3=B6rg_<j=C3=B6rg@example.com>")},
+      {"a@example.com\r\nBcc: b@example.com", Word("a@example.com=0D=0ABcc:_b@example.com")},
+  };
+  for (const auto& c : cases) EXPECT_EQ(EncodeMailbox(c.value), c.expected) << c.value;
+}
+
+TEST(MailboxValue, LongNamesMakeWordsOf63CharactersAtMost) {
+  const std::string o = "\xC3\xB6";  // costs 6
+  EXPECT_EQ(EncodeMailbox(A(57) + o + " <a@example.com>"), Word(A(57) + "=C3=B6") + " <a@example.com>");
+  EXPECT_EQ(EncodeMailbox(A(58) + o + " <a@example.com>"),
+            Word(A(58)) + " " + Word("=C3=B6") + " <a@example.com>");
+  // A comma costs 3 in a phrase.
+  EXPECT_EQ(EncodeMailbox("\"" + A(60) + "," + o + "\" <a@example.com>"),
+            Word(A(60) + "=2C") + " " + Word("=C3=B6") + " <a@example.com>");
+}
+
 TEST(HeaderField, NoValuesGiveTheBareName) { EXPECT_EQ(Field("To", {}), "To:\r\n"); }
 
 TEST(HeaderField, ShortValuesShareOneLine) {
@@ -153,6 +191,21 @@ TEST(HeaderField, ManyRecipientsNeverPassTheLineLimitOfMail) {
     EXPECT_LE(end - start, 998u);
   EXPECT_EQ(lines, 3u);
   EXPECT_EQ(start, big.size());
+}
+
+TEST(HeaderField, ACommaNeverPassesTheLineLimit) {
+  // A line already at 998 characters: the comma opens the next line.
+  EXPECT_EQ(Field("To", {A(994), "b@example.com"}), "To: " + A(994) + "\r\n , b@example.com\r\n");
+  EXPECT_EQ(Field("To", {A(993), "b@example.com"}), "To: " + A(993) + ",\r\n b@example.com\r\n");
+  // Values after one that cannot be cut may fill its line up to the limit.
+  for (size_t first = 880; first <= 994; ++first) {
+    std::vector<std::string> values = {A(first)};
+    for (int i = 0; i < 5; ++i) values.push_back(A(30));
+    const std::string field = Field("To", values);
+    size_t start = 0;
+    for (size_t end; (end = field.find("\r\n", start)) != std::string::npos; start = end + 2)
+      ASSERT_LE(end - start, 998u) << first;
+  }
 }
 
 TEST(QuotedPrintable, LongLinesGetSoftBreaksAfter75Characters) {
@@ -251,12 +304,18 @@ TEST(Compose, EmptySenderAndRecipients) {
   EXPECT_NE(m.text.find("\r\nFrom: \r\nTo:\r\nSubject: S\r\n"), std::string::npos) << m.text;
 }
 
-TEST(Compose, EncodedValuesGoToTheEnvelopeToo) {
-  const smtp::Message m =
-      core::mime::Compose({"B\xC3\xBC" "ro <a@example.com>", {"x@example.com", "\xC3\xA9@example.com"}, "S", ""},
-                          March7());
-  EXPECT_EQ(m.from, Word("B=C3=BCro_<a@example.com>"));
-  EXPECT_EQ(m.to, (std::vector<std::string>{"x@example.com", Word("=C3=A9@example.com")}));
+TEST(Compose, NonAsciiNamesAreEncodedInTheHeaderAlone) {
+  const smtp::Message m = core::mime::Compose(
+      {"B\xC3\xBCro <a@example.com>", {"x@example.com", "Zo\xC3\xAB <z@example.com>", "\xC3\xA9@example.com"}, "S", ""},
+      March7());
+  // The envelope is taken from the values as configured.
+  EXPECT_EQ(m.from, "B\xC3\xBCro <a@example.com>");
+  EXPECT_EQ(m.to, (std::vector<std::string>{"x@example.com", "Zo\xC3\xAB <z@example.com>", "\xC3\xA9@example.com"}));
+  EXPECT_NE(m.text.find("\r\nFrom: " + Word("B=C3=BCro") + " <a@example.com>\r\n"), std::string::npos) << m.text;
+  EXPECT_NE(m.text.find("\r\nTo: x@example.com, " + Word("Zo=C3=AB") + " <z@example.com>, " +
+                        Word("=C3=A9@example.com") + "\r\n"),
+            std::string::npos)
+      << m.text;
 }
 
 // The names of the header fields, checking that the header block is made of

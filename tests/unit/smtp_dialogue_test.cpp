@@ -211,6 +211,9 @@ TEST(SmtpDialogue, InvalidAddressesStopBeforeMailFromButQuit) {
       {"=?UTF-8?q?n=C3=B6tifier@example.com?=", {"ops@example.com"},
        "smtp: could not send email 1: smtp: invalid address "
        "\"=?UTF-8?q?n=C3=B6tifier@example.com?=\": encoded word in address"},
+      {"notifier@example.com", {"Zo\xc3\xab <zo\xc3\xab@example.com>"},
+       "smtp: could not send email 1: smtp: invalid address "
+       "\"Zo\xc3\xab <zo\xc3\xab@example.com>\": non-ASCII character in address"},
   };
   for (const auto& c : cases) {
     FakePeer peer;
@@ -218,6 +221,32 @@ TEST(SmtpDialogue, InvalidAddressesStopBeforeMailFromButQuit) {
     EXPECT_EQ(ErrorText(st), c.error);
     EXPECT_THAT(peer.Transcript(), ElementsAre("#1", "EHLO localhost", "QUIT"));
   }
+}
+
+TEST(SmtpDialogue, NonAsciiDisplayNamesLeaveTheEnvelopeAlone) {
+  FakePeer peer;
+  auto st = smtp::DeliverMessage(
+      Settings(peer),
+      Mail({"Zo\xc3\xab <zoe@example.com>", "\"M\xc3\xbcller, J\xc3\xb6rg\" <j@example.com>"},
+           "Contr\xc3\xb4leur RAID <raid@example.com>"),
+      Quick());
+  EXPECT_EQ(ErrorText(st), "(success)");
+  EXPECT_THAT(Commands(peer.Transcript()),
+              ElementsAre("#1", "EHLO localhost", "MAIL FROM:<raid@example.com> BODY=8BITMIME SMTPUTF8",
+                          "RCPT TO:<zoe@example.com>", "RCPT TO:<j@example.com>", "DATA", "<data>",
+                          "QUIT"));
+}
+
+TEST(SmtpDialogue, ServerSilentAtQuitDoesNotHoldAnAcceptedMessage) {
+  PeerScript script;
+  script.replies = {{"QUIT", smtp_test::kHang}};
+  FakePeer peer(script);
+  // Replies may take a minute; the answer to QUIT is not worth waiting for.
+  auto st = smtp::DeliverMessage(Settings(peer), Mail(), Quick(std::chrono::seconds(60)));
+  EXPECT_EQ(ErrorText(st), "(success)");
+  EXPECT_THAT(Commands(peer.Transcript()),
+              ElementsAre("#1", "EHLO localhost", StartsWith("MAIL FROM:"), StartsWith("RCPT TO:"),
+                          "DATA", "<data>", "QUIT"));
 }
 
 TEST(SmtpDialogue, ServerClosingAtMailFromGetsOneFreshConnection) {
@@ -353,24 +382,27 @@ TEST(SmtpAuth, LoginChallengesAreCaseSensitive) {
   EXPECT_THAT(peer.Transcript(), ElementsAre("#1", "EHLO localhost", "AUTH LOGIN", "*", "QUIT"));
 }
 
-TEST(SmtpAuth, RefusalsAndBadChallengesAbortWithStar) {
-  struct Case { std::string offered; Lines replies; std::string error; };
+TEST(SmtpAuth, StarAbandonsOnlyAnExchangeAChallengeLeftOpen) {
+  struct Case { std::string offered; std::string reply; std::string error; Lines tail; };
   const Case cases[] = {
-      {"PLAIN", {"535 5.7.8 credentials invalid"}, "535 5.7.8 credentials invalid"},
-      {"PLAIN", {"334 "}, "unexpected server challenge"},
-      {"LOGIN", {"334 not base64!"}, "illegal base64 data at input byte 3"},
-      {"XOAUTH2", {"504 5.5.4 unrecognized"}, "504 5.5.4 unrecognized"},
+      // A final refusal has closed the exchange: straight to QUIT.
+      {"PLAIN", "535 5.7.8 credentials invalid", "535 5.7.8 credentials invalid", {"QUIT"}},
+      {"XOAUTH2", "504 5.5.4 unrecognized", "504 5.5.4 unrecognized", {"QUIT"}},
+      // A challenge this client cannot answer leaves it open: "*" ends it.
+      {"PLAIN", "334 ", "unexpected server challenge", {"*", "QUIT"}},
+      {"LOGIN", "334 not base64!", "illegal base64 data at input byte 3", {"*", "QUIT"}},
   };
   for (const auto& c : cases) {
     PeerScript script;
     script.ehlo = {"250-fake.test", "250 AUTH " + c.offered};
-    script.replies = {{"AUTH", c.replies[0]}};
+    script.replies = {{"AUTH", c.reply}};
     FakePeer peer(script);
     auto st = smtp::DeliverMessage(Settings(peer, "alice", "secret-pw"), Mail(), Quick());
     EXPECT_EQ(ErrorText(st), c.error);
     Lines t = peer.Transcript();
-    ASSERT_GE(t.size(), 5u) << c.offered;
-    EXPECT_THAT(Lines(t.end() - 2, t.end()), ElementsAre("*", "QUIT")) << c.offered;
+    ASSERT_EQ(t.size(), 3 + c.tail.size()) << c.reply;
+    EXPECT_THAT(t[2], StartsWith("AUTH " + (c.offered == "XOAUTH2" ? "PLAIN" : c.offered))) << c.reply;
+    EXPECT_EQ(Lines(t.begin() + 3, t.end()), c.tail) << c.reply;
   }
 }
 
@@ -422,6 +454,30 @@ TEST(SmtpConnect, AddressErrorsAndRefusals) {
   settings = {"no-such-host.invalid", 25, "", "", false};
   EXPECT_THAT(ErrorText(smtp::DeliverMessage(settings, Mail(), Quick())),
               StartsWith("dial tcp: lookup no-such-host.invalid: "));
+}
+
+TEST(SmtpConnect, HostWithAControlCharacterIsRefusedBeforeConnecting) {
+  FakePeer peer;
+  for (const std::string& host : {std::string("127.0.0.1\0.evil.example", 23), std::string("127.0.0.1\n"),
+                                 std::string("local\x7fhost")}) {
+    smtp::DeliverySettings settings = Settings(peer);
+    settings.host = host;
+    EXPECT_EQ(ErrorText(smtp::DeliverMessage(settings, Mail(), Quick())),
+              "smtp: invalid host " + smtp::Quote(host) + ": control character in host name");
+  }
+  EXPECT_EQ(peer.connections(), 0);
+}
+
+TEST(SmtpConnect, DataAfterTheStartTlsReplyEndsTheDeliveryBeforeAnyHandshake) {
+  PeerScript script;
+  script.ehlo = {"250-fake.test", "250-AUTH PLAIN", "250 STARTTLS"};
+  // A second reply in the same segment as the 220: it would pass for the
+  // answer to the EHLO sent over TLS.
+  script.replies = {{"STARTTLS", std::string("220 2.0.0 go ahead\r\n250 x\r\n") + smtp_test::kNotTls}};
+  FakePeer peer(script);
+  auto st = smtp::DeliverMessage(Settings(peer, "alice", "secret-pw"), Mail(), Quick());
+  EXPECT_EQ(ErrorText(st), "smtp: unexpected data after the STARTTLS reply");
+  EXPECT_THAT(peer.Transcript(), ElementsAre("#1", "EHLO localhost", "STARTTLS", "<raw>", ""));
 }
 
 TEST(SmtpConnect, BracketedIpv6AddressConnects) {

@@ -21,6 +21,8 @@ namespace smtp_test {
 // Reply actions beyond plain reply lines.
 inline constexpr char kClose[] = "<close>";   // hang up without a reply
 inline constexpr char kHang[] = "<hang>";     // never answer; wait for the client to go
+// In a transcript: the client outlasted a kHang, which gave up waiting.
+inline constexpr char kGaveUp[] = "<gave up>";
 inline constexpr char kNotTls[] = "<not-tls>";  // after this reply, refuse TLS and keep what comes
 
 struct PeerScript {
@@ -47,7 +49,7 @@ class FakePeer {
 
   int port() const { return listener_->Port(); }
 
-  // Stops accepting and waits for the connection in progress to end.
+  // Stops accepting and waits for the connections made so far to end.
   void Finish() {
     stop_ = true;
     if (thread_.joinable()) thread_.join();
@@ -70,9 +72,15 @@ class FakePeer {
   static constexpr auto kWait = std::chrono::seconds(20);  // a safety net, never reached in a passing test
 
   void Run() {
-    while (!stop_) {
-      auto stream = listener_->Accept(platform::DeadlineAfter(std::chrono::milliseconds(50)));
-      if (!stream) continue;
+    for (;;) {
+      // Once stopped, a connection the client made already is still served.
+      const bool last = stop_;
+      auto stream = listener_->Accept(
+          platform::DeadlineAfter(std::chrono::milliseconds(last ? 0 : 50)));
+      if (!stream) {
+        if (last) return;
+        continue;
+      }
       ++connections_;
       transcript_.push_back("#" + std::to_string(connections_));
       const PeerScript& script = scripts_[std::min<size_t>(connections_ - 1, scripts_.size() - 1)];
@@ -128,6 +136,7 @@ class FakePeer {
     for (;;) {
       char chunk[4096];
       auto n = s.Read(chunk, platform::DeadlineAfter(kWait));
+      if (!n && !record) transcript_.push_back(kGaveUp);
       if (!n || *n == 0) break;
       raw.append(chunk, *n);
       if (record && !answered) {

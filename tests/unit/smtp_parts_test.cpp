@@ -49,11 +49,32 @@ TEST(SmtpMailbox, RefusesWhatNamesNoSingleMailbox) {
       {"=?UTF-8?q?J=C3=B6rg_<j@example.com>?=", "expected single address"},
       {"=?UTF-8?q?j=C3=B6rg@example.com?=", "encoded word in address"},
       {"a@example.com\r\nRCPT TO:<x@example.com>", "expected single address"},
+      // No server takes an address outside ASCII as it stands.
+      {"j\xc3\xb6rg@example.com", "non-ASCII character in address"},
+      {"J\xc3\xb6rg <j@ex\xc3\xa4mple.com>", "non-ASCII character in address"},
   };
   for (const auto& c : cases) {
     auto address = smtp::ParseMailbox(c.value);
     ASSERT_FALSE(address) << c.value << " gave " << *address;
     EXPECT_EQ(address.error().message, c.reason) << c.value;
+  }
+}
+
+TEST(SmtpMailbox, DisplayNameIsReadWithoutQuotesAndComments) {
+  struct Case { const char* value; const char* name; const char* address; };
+  const Case cases[] = {
+      {"admin@example.com", "", "admin@example.com"},
+      {"<alice@example.com>", "", "alice@example.com"},
+      {"Contr\xc3\xb4leur RAID <raid@example.com>", "Contr\xc3\xb4leur RAID", "raid@example.com"},
+      {"\"M\xc3\xbcller, J\xc3\xb6rg\" <j@example.com>", "M\xc3\xbcller, J\xc3\xb6rg", "j@example.com"},
+      {"\"Say \\\"hi\\\"\" <a@example.com>", "Say \"hi\"", "a@example.com"},
+      {"(c) Zo\xc3\xab   \"van\" Dijk (d) <z@example.com>", "Zo\xc3\xab van Dijk", "z@example.com"},
+  };
+  for (const auto& c : cases) {
+    auto mailbox = smtp::ParseMailboxParts(c.value);
+    ASSERT_TRUE(mailbox) << c.value << ": " << mailbox.error().message;
+    EXPECT_EQ(mailbox->name, c.name) << c.value;
+    EXPECT_EQ(mailbox->address, c.address) << c.value;
   }
 }
 
@@ -64,6 +85,12 @@ TEST(SmtpQuote, EscapesLikeGo) {
   EXPECT_EQ(smtp::Quote(std::string("\x01\x7f", 2)), "\"\\x01\\x7f\"");
   EXPECT_EQ(smtp::Quote("J\xc3\xb6rg"), "\"J\xc3\xb6rg\"");  // printable UTF-8 stays
   EXPECT_EQ(smtp::Quote("\xff"), "\"\\xff\"");
+  // Bytes that start no valid character are escaped one by one, so the
+  // output is always valid UTF-8.
+  EXPECT_EQ(smtp::Quote("\xff\xb4\x87"), "\"\\xff\\xb4\\x87\"");
+  EXPECT_EQ(smtp::Quote("\xf5\x80\x80\x80"), "\"\\xf5\\x80\\x80\\x80\"");
+  EXPECT_EQ(smtp::Quote("\xc3"), "\"\\xc3\"");
+  EXPECT_EQ(smtp::Quote("\xf0\x9f\x92\xbe"), "\"\xf0\x9f\x92\xbe\"");
 }
 
 TEST(SmtpBase64, RoundTripsTheRfc4648Vectors) {

@@ -33,7 +33,8 @@ struct ServerOptions {
   std::string cert = "good";              // good, wrong-name, untrusted
   std::vector<std::string> users;         // "name:password"
   std::string mechanisms = "PLAIN LOGIN CRAM-MD5";
-  std::string tls_max;                    // "" or "1.2"
+  std::string tls_max;                    // "", "1.2" or "1.1"
+  bool ask_client_cert = false;           // asks for a client certificate, optional
 };
 
 // The test server as a child process, stopped with SIGTERM at the end.
@@ -48,6 +49,7 @@ class SmtpServer {
                                      pki.string(), "--cert", o.cert, "--mechanisms", o.mechanisms};
     for (const auto& u : o.users) args.insert(args.end(), {"--user", u});
     if (!o.tls_max.empty()) args.insert(args.end(), {"--tls-max", o.tls_max});
+    if (o.ask_client_cert) args.insert(args.end(), {"--client-cert", "optional"});
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -196,6 +198,27 @@ TEST_F(SmtpServerTest, Tls12ServerIsAccepted) {
   auto msgs = server.Messages();
   ASSERT_EQ(msgs.size(), 1u);
   EXPECT_EQ(msgs[0]["tls_version"], "TLSv1.2");
+}
+
+TEST_F(SmtpServerTest, ServerStuckAtTls11IsRefusedBeforeAnythingIsSaid) {
+  ServerOptions o;
+  o.mode = "starttls";
+  o.tls_max = "1.1";
+  o.users = {"alice:s3cret"};
+  SmtpServer server = Start(o);
+  auto st = smtp::DeliverMessage(Settings(server, false, "alice", "s3cret"), Mail());
+  EXPECT_THAT(ErrorText(st), StartsWith("tls: "));
+  EXPECT_THAT(server.Messages(), IsEmpty());
+  EXPECT_THAT(server.Commands(), ElementsAre("EHLO localhost", "STARTTLS"));
+}
+
+TEST_F(SmtpServerTest, ServerAskingForAnOptionalClientCertificateGetsTheMail) {
+  ServerOptions o;
+  o.mode = "starttls";
+  o.ask_client_cert = true;
+  SmtpServer server = Start(o);
+  EXPECT_EQ(ErrorText(smtp::DeliverMessage(Settings(server), Mail())), "(success)");
+  EXPECT_EQ(server.Messages().size(), 1u);
 }
 
 TEST_F(SmtpServerTest, PlainAuthWithoutTlsOnlyToLoopbackNames) {

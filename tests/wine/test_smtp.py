@@ -1,15 +1,16 @@
 """SMTP delivery of the Windows build (Winsock + Schannel) under Wine, against
 a real aiosmtpd server on loopback: plain delivery, STARTTLS and implicit TLS
-handshakes with a test CA in the prefix's ROOT store, and each AUTH mechanism.
-
-Certificate rejection is proven on Linux: Wine's checks are looser than
-Windows' and this test does not rely on them.
+handshakes with a test CA in the prefix's ROOT store, each AUTH mechanism, and
+the refusals that must hold even where Wine's TLS layers are looser than
+Windows' (a chain to an unknown root, a server stuck at TLS 1.1).
 """
 
 import os
+import socket
 import subprocess
 import sys
 import tempfile
+import threading
 import unittest
 
 sys.path.insert(0, os.path.join(os.environ["NORVEX_SOURCE_DIR"], "tests", "pylib"))
@@ -102,12 +103,66 @@ class SmtpUnderWine(unittest.TestCase):
                     self.assertEqual(s.messages()[0]["tls_version"], "TLSv1.2")
 
     def test_certificate_for_another_name_is_refused(self):
-        # Wine does check names; an unknown root it lets pass (proven on Linux).
         with self.server(mode="starttls", cert="wrong-name", users={"alice": "pw"}) as s:
             out = self.deliver(s.port, host="localhost", user="alice", password="pw")
             self.assertEqual(out, "tls: certificate is not valid for localhost")
             self.assertEqual(s.commands(), ["EHLO localhost", "STARTTLS"])
             self.assertEqual(s.messages(), [])
+
+    def test_certificate_from_an_unknown_authority_is_refused(self):
+        for mode in ("starttls", "tls"):
+            with self.subTest(mode=mode), \
+                    self.server(mode=mode, cert="untrusted", users={"alice": "pw"}) as s:
+                out = self.deliver(s.port, host="localhost", user="alice", password="pw",
+                                   implicit_tls=mode == "tls")
+                self.assertEqual(out, "tls: certificate verification failed: "
+                                      "certificate signed by unknown authority")
+                self.assertEqual(s.commands(), ["EHLO localhost", "STARTTLS"]
+                                 if mode == "starttls" else [])
+                self.assertEqual(s.messages(), [])
+
+    def test_server_limited_to_tls_1_1_is_refused(self):
+        with self.server(mode="starttls", tls_max="1.1", users={"alice": "pw"}) as s:
+            out = self.deliver(s.port, host="localhost", user="alice", password="pw")
+            self.assertTrue(out.startswith("tls: "), out)
+            # Nothing after the handshake: no AUTH, no QUIT.
+            self.assertEqual(s.commands(), ["EHLO localhost", "STARTTLS"])
+            self.assertEqual(s.messages(), [])
+
+    def test_server_asking_for_a_client_certificate(self):
+        # The server asks for a certificate but does not require one: the
+        # handshake goes on without one, at once.
+        with self.server(mode="starttls", client_cert="optional", users={"alice": "pw"}) as s:
+            self.assertEqual(self.deliver(s.port, host="localhost", user="alice", password="pw"),
+                             "ok")
+            self.assert_delivered(s, tls=True, mechanism="CRAM-MD5")
+
+    def test_data_after_the_starttls_reply_is_refused(self):
+        # A server (or someone on the path) that sends more after the 220.
+        with socket.create_server(("127.0.0.1", 0)) as listener:
+            port = listener.getsockname()[1]
+            seen = []
+
+            def serve():
+                conn, _ = listener.accept()
+                with conn, conn.makefile("rb") as lines:
+                    conn.sendall(b"220 fake.test ESMTP\r\n")
+                    for line in lines:
+                        seen.append(line.rstrip(b"\r\n"))
+                        if line.startswith(b"EHLO"):
+                            conn.sendall(b"250-fake.test\r\n250 STARTTLS\r\n")
+                        elif line.startswith(b"STARTTLS"):
+                            conn.sendall(b"220 go ahead\r\n250 x\r\n")
+                            # Empty once the client hangs up; a handshake otherwise.
+                            seen.append(conn.recv(4096))
+                            return
+
+            server = threading.Thread(target=serve)
+            server.start()
+            out = self.deliver(port, host="localhost", user="alice", password="pw")
+            server.join(30)
+        self.assertEqual(out, "smtp: unexpected data after the STARTTLS reply")
+        self.assertEqual(seen, [b"EHLO localhost", b"STARTTLS", b""])
 
     def test_refused_password_is_reported(self):
         with self.server(mode="starttls", users={"alice": "right"}, mechanisms=["PLAIN"]) as s:

@@ -142,6 +142,18 @@ class TestMailUnderWine(unittest.TestCase):
             self.assertTrue(m["tls"])
             self.assertEqual(m["auth_mechanism"], "LOGIN")
 
+    def test_non_ascii_display_names(self):
+        sender = "Contr\u00f4leur RAID <raid@example.com>"
+        mails = ["J\u00f6rg <jorg@example.com>"]
+        with self.server(mode="plain") as s:
+            self.configure(mails=mails, sender=sender, host="127.0.0.1", port=s.port)
+            self.assert_sent(self.send(), mails)
+            m = s.wait_for_messages(1)[0]
+        self.assertEqual(m["mail_from"], "raid@example.com")
+        self.assertEqual(m["rcpt_tos"], ["jorg@example.com"])
+        self.assertIn(b"\r\nFrom: =?UTF-8?q?Contr=C3=B4leur_RAID?= <raid@example.com>\r\n", m["data"])
+        self.assertIn(b"\r\nTo: =?UTF-8?q?J=C3=B6rg?= <jorg@example.com>\r\n", m["data"])
+
     def test_failures_on_the_console(self):
         with self.server(mode="plain") as s:
             port = s.port  # closed once the server has stopped

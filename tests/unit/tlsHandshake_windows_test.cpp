@@ -1,0 +1,90 @@
+// The Schannel handshake loop with a scripted step in place of the SSPI call.
+
+#include "platform/tlsHandshake_windows.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <vector>
+
+namespace {
+
+using ::testing::ElementsAre;
+
+// Plays Schannel and the server: each step consumes its whole input.
+struct Script {
+  std::deque<platform::HandshakeStep> steps;
+  std::deque<std::string> server;  // what each read brings
+  std::vector<std::string> log;
+
+  platform::HandshakeIo Io() {
+    platform::HandshakeIo io;
+    io.step = [this](std::string& input, bool supplied_only) {
+      log.push_back("step(" + input + (supplied_only ? ", supplied only)" : ")"));
+      platform::HandshakeStep step = steps.front();
+      steps.pop_front();
+      return step;
+    };
+    io.read_more = [this](std::string& input) -> norvex::Result<bool> {
+      log.push_back("read");
+      // A server with nothing more to say until it hears from us.
+      if (server.empty()) return norvex::Fail("read tcp: i/o timeout");
+      input += server.front();
+      server.pop_front();
+      return true;
+    };
+    io.send = [this](std::string_view token) -> norvex::Status {
+      log.push_back("send " + std::string(token));
+      return std::nullopt;
+    };
+    return io;
+  }
+};
+
+platform::HandshakeStep Step(SECURITY_STATUS status, std::string token = "") {
+  return {status, std::move(token), 0};
+}
+
+TEST(SchannelHandshake, RequestForAClientCertificateIsAnsweredAtOnceWithoutOne) {
+  Script s;
+  s.steps = {Step(SEC_I_CONTINUE_NEEDED, "hello"),
+             // ServerHello ... CertificateRequest, ServerHelloDone
+             Step(SEC_I_INCOMPLETE_CREDENTIALS),
+             Step(SEC_I_CONTINUE_NEEDED, "empty-cert+finished"),
+             Step(SEC_E_OK)};
+  s.server = {"server-hello-done", "server-finished"};
+  std::string input;
+  EXPECT_EQ(platform::RunHandshake(input, true, s.Io()), std::nullopt);
+  EXPECT_THAT(s.log, ElementsAre("step()", "send hello", "read", "step(server-hello-done)",
+                                 "step(server-hello-done, supplied only)",
+                                 "send empty-cert+finished", "read",
+                                 "step(server-finished, supplied only)"));
+  EXPECT_EQ(input, "");
+}
+
+TEST(SchannelHandshake, ServerThatInsistsOnACertificateIsAFailure) {
+  Script s;
+  s.steps = {Step(SEC_I_CONTINUE_NEEDED, "hello"), Step(SEC_I_INCOMPLETE_CREDENTIALS),
+             Step(SEC_I_INCOMPLETE_CREDENTIALS)};
+  s.server = {"server-hello-done"};
+  std::string input;
+  auto st = platform::RunHandshake(input, true, s.Io());
+  ASSERT_TRUE(st);
+  EXPECT_EQ(st->message, "tls: handshake failed: the server requires a client certificate");
+}
+
+TEST(SchannelHandshake, DataAfterTheHandshakeStaysForTheFirstRead) {
+  Script s;
+  platform::HandshakeStep done = Step(SEC_E_OK);
+  done.unused = 4;
+  s.steps = {Step(SEC_I_CONTINUE_NEEDED, "hello"), Step(SEC_E_INCOMPLETE_MESSAGE), done};
+  s.server = {"server-fin", "ishedDATA"};
+  std::string input;
+  EXPECT_EQ(platform::RunHandshake(input, true, s.Io()), std::nullopt);
+  EXPECT_THAT(s.log, ElementsAre("step()", "send hello", "read", "step(server-fin)", "read",
+                                 "step(server-finishedDATA)"));
+  EXPECT_EQ(input, "DATA");
+}
+
+}  // namespace
