@@ -30,13 +30,6 @@ import service_runs
 from exim_server import PASSWORD, USER
 from mail_checks import ERROR, INFO
 
-# The mail-path fix (no "*" after a final refusal; a display name outside
-# ASCII encoded alone, its address in clear) lands from another branch. The
-# cases marked with this state the behaviour it brings and fail until then;
-# once it is in, unittest reports an unexpected success, which fails the
-# run: remove the marker then.
-pending_mail_path_fix = unittest.expectedFailure
-
 SENDER = "Trevalon Notifier <raid@example.com>"
 MAILS = ["admin@example.com", "Storage Team <storage@example.com>"]
 RECIPIENTS = ["admin@example.com", "storage@example.com"]
@@ -183,7 +176,6 @@ class EximCases:
         self.assertTrue(any(re.fullmatch(AUTH_FAILED, line) for line in log), log)
         self.assertTrue(any(line.endswith(" closed by QUIT") for line in log), log)
 
-    @pending_mail_path_fix  # today "*" follows the 535: 'SMTP syntax error in "*"'
     def test_wrong_password_leaves_no_protocol_error(self):
         mark = self.wrong_password()
         self.assert_clean_session(mark, also_clean=[AUTH_FAILED])
@@ -197,7 +189,6 @@ class EximCases:
         self.assertEqual(self.exim.arrivals(mark), [])
         self.assertEqual(self.exim.messages(), [])
 
-    @pending_mail_path_fix  # today: 'invalid address "=?UTF-8?q?Contr=C3=B4leur...'
     def test_display_names_outside_ascii(self):
         sender = "Contrôleur RAID <raid@example.com>"
         mails = ["Zoë <zoe@example.com>", "admin@example.com"]
