@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/stopDeadline.h"
 #include "platform/net.h"
 
 namespace platform {
@@ -67,14 +68,16 @@ int MillisLeft(Deadline deadline) {
   return static_cast<int>(std::clamp<int64_t>(left.count(), 0, 1 << 30));
 }
 
-// Waits until `fd` is ready for `events`. false: the deadline passed.
+// Waits until `fd` is ready for `events`. false: the deadline, or the limit a
+// stop request sets, passed.
 Result<bool> WaitFor(int fd, short events, Deadline deadline) {
   for (;;) {
+    const Deadline wake = norvex::NextStopCheck(deadline);
     pollfd p{fd, events, 0};
-    int rc = poll(&p, 1, MillisLeft(deadline));
+    int rc = poll(&p, 1, MillisLeft(wake));
     if (rc > 0) return true;
-    if (rc == 0) return false;
-    if (errno != EINTR) return norvex::Fail(ErrnoText(errno), errno);
+    if (rc == 0 && wake >= norvex::CapByStop(deadline)) return false;
+    if (rc < 0 && errno != EINTR) return norvex::Fail(ErrnoText(errno), errno);
   }
 }
 
@@ -378,7 +381,7 @@ class PosixListener final : public Listener {
 }  // namespace
 
 Result<std::unique_ptr<Stream>> Dial(std::string_view address, std::chrono::milliseconds timeout) {
-  Deadline deadline = DeadlineAfter(timeout);
+  Deadline deadline = norvex::CapByStop(DeadlineAfter(timeout));
   auto hp = SplitHostPort(address);
   if (!hp) return norvex::Fail("dial tcp: " + hp.error().message);
   auto& [host, port] = *hp;

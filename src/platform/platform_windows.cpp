@@ -112,6 +112,8 @@ static norvex::Status WriteAll(DWORD which, std::string_view data) {
 norvex::Status WriteStdout(std::string_view data) { return WriteAll(STD_OUTPUT_HANDLE, data); }
 norvex::Status WriteStderr(std::string_view data) { return WriteAll(STD_ERROR_HANDLE, data); }
 
+void IgnoreBrokenPipes() {}
+
 void ExitProcess(int status) { ::ExitProcess(static_cast<UINT>(status)); }
 
 }  // namespace platform
