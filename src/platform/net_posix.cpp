@@ -63,7 +63,7 @@ std::string SocketName(int fd, bool peer) {
 }
 
 int MillisLeft(Deadline deadline) {
-  auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+  auto left = std::chrono::ceil<std::chrono::milliseconds>(
       deadline - std::chrono::steady_clock::now());
   return static_cast<int>(std::clamp<int64_t>(left.count(), 0, 1 << 30));
 }
@@ -76,7 +76,7 @@ Result<bool> WaitFor(int fd, short events, Deadline deadline) {
     pollfd p{fd, events, 0};
     int rc = poll(&p, 1, MillisLeft(wake));
     if (rc > 0) return true;
-    if (rc == 0 && wake >= norvex::CapByStop(deadline)) return false;
+    if (rc == 0 && std::chrono::steady_clock::now() >= norvex::CapByStop(deadline)) return false;
     if (rc < 0 && errno != EINTR) return norvex::Fail(ErrnoText(errno), errno);
   }
 }

@@ -67,7 +67,7 @@ std::string SocketName(SOCKET s, bool peer) {
 Result<bool> WaitFor(SOCKET s, bool write, Deadline deadline, bool connecting = false) {
   for (;;) {
     const Deadline wake = norvex::NextStopCheck(deadline);
-    auto left = std::chrono::duration_cast<std::chrono::microseconds>(
+    auto left = std::chrono::ceil<std::chrono::microseconds>(
         wake - std::chrono::steady_clock::now());
     int64_t us = std::clamp<int64_t>(left.count(), 0, int64_t{1} << 40);
     timeval tv{static_cast<long>(us / 1'000'000), static_cast<long>(us % 1'000'000)};
@@ -79,7 +79,7 @@ Result<bool> WaitFor(SOCKET s, bool write, Deadline deadline, bool connecting = 
     int rc = select(0, write ? nullptr : &rw, write ? &rw : nullptr, connecting ? &ex : nullptr, &tv);
     if (rc > 0) return true;
     if (rc == 0) {
-      if (wake >= norvex::CapByStop(deadline)) return false;
+      if (std::chrono::steady_clock::now() >= norvex::CapByStop(deadline)) return false;
       continue;
     }
     int err = WSAGetLastError();
