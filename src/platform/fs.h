@@ -58,6 +58,18 @@ struct DirEntry {
 };
 norvex::Result<std::vector<DirEntry>> ListDirectory(const std::string& path);
 
+// An exclusive lock on a file, held until destruction or the end of the
+// process, whatever way it ends (flock on Linux, LockFileEx on Windows). Not
+// inherited by processes started meanwhile.
+class FileLock {
+ public:
+  virtual ~FileLock() = default;
+};
+
+// Takes the lock on `path`, creating the file when missing, without waiting.
+// nullptr when another process (or another FileLock of this one) holds it.
+norvex::Result<std::unique_ptr<FileLock>> TryLockFile(const std::string& path);
+
 // Folder part of `path` (up to the last separator), or "" when it has none.
 std::string DirName(const std::string& path);
 // Name part of `path` (after the last separator).

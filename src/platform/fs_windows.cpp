@@ -219,6 +219,33 @@ norvex::Result<std::vector<DirEntry>> ListDirectory(const std::string& path) {
   return entries;
 }
 
+namespace {
+
+class WindowsFileLock final : public FileLock {
+ public:
+  explicit WindowsFileLock(HANDLE h) : h_(h) {}  // closing the handle releases the lock
+
+ private:
+  ScopedHandle h_;
+};
+
+}  // namespace
+
+norvex::Result<std::unique_ptr<FileLock>> TryLockFile(const std::string& path) {
+  ScopedHandle h(CreateFileW(Widen(path).c_str(), GENERIC_READ | GENERIC_WRITE,
+                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                             OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!h.valid()) return std::unexpected(OsError("open", path, GetLastError()));
+  OVERLAPPED whole{};
+  if (!LockFileEx(h.get(), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD,
+                  MAXDWORD, &whole)) {
+    const DWORD err = GetLastError();
+    if (err == ERROR_LOCK_VIOLATION || err == ERROR_IO_PENDING) return nullptr;
+    return std::unexpected(OsError("lock", path, err));
+  }
+  return std::make_unique<WindowsFileLock>(h.release());
+}
+
 std::string DirName(const std::string& path) {
   size_t sep = path.find_last_of("\\/");
   if (sep == std::string::npos) return "";
