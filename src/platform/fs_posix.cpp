@@ -26,14 +26,16 @@ class PosixFile final : public WritableFile {
   ~PosixFile() override {
     if (fd_ >= 0) ::close(fd_);
   }
-  norvex::Status Write(std::string_view data) override {
-    while (!data.empty()) {
-      ssize_t n = ::write(fd_, data.data(), data.size());
+  using WritableFile::Write;
+  norvex::Status Write(std::string_view data, size_t& written) override {
+    written = 0;
+    while (written < data.size()) {
+      ssize_t n = ::write(fd_, data.data() + written, data.size() - written);
       if (n < 0) {
         if (errno == EINTR) continue;
         return OsError("write", path_, errno);
       }
-      data.remove_prefix(static_cast<size_t>(n));
+      written += static_cast<size_t>(n);
     }
     return std::nullopt;
   }
@@ -144,7 +146,7 @@ norvex::Result<std::unique_ptr<WritableFile>> OpenAppend(const std::string& path
 
 norvex::Result<std::unique_ptr<WritableFile>> CreateTruncate(const std::string& path,
                                                              uint32_t permissions) {
-  return Open(path, O_WRONLY | O_CREAT | O_TRUNC, permissions);
+  return Open(path, O_WRONLY | O_APPEND | O_CREAT | O_TRUNC, permissions);
 }
 
 norvex::Status MakeDirectories(const std::string& path, uint32_t permissions) {

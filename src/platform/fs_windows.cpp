@@ -25,13 +25,15 @@ int64_t UnixSeconds(FILETIME ft) {
 class WindowsFile final : public WritableFile {
  public:
   WindowsFile(HANDLE h, std::string path) : h_(h), path_(std::move(path)) {}
-  norvex::Status Write(std::string_view data) override {
-    while (!data.empty()) {
-      DWORD chunk = static_cast<DWORD>(std::min<size_t>(data.size(), 1u << 30));
-      DWORD written = 0;
-      if (!WriteFile(h_.get(), data.data(), chunk, &written, nullptr))
+  using WritableFile::Write;
+  norvex::Status Write(std::string_view data, size_t& written) override {
+    written = 0;
+    while (written < data.size()) {
+      DWORD chunk = static_cast<DWORD>(std::min<size_t>(data.size() - written, 1u << 30));
+      DWORD n = 0;
+      if (!WriteFile(h_.get(), data.data() + written, chunk, &n, nullptr))
         return OsError("write", path_, GetLastError());
-      data.remove_prefix(written);
+      written += n;
     }
     return std::nullopt;
   }
@@ -157,7 +159,7 @@ norvex::Result<std::unique_ptr<WritableFile>> OpenAppend(const std::string& path
 norvex::Result<std::unique_ptr<WritableFile>> CreateTruncate(const std::string& path,
                                                              uint32_t permissions) {
   DWORD attributes = (permissions & 0200) ? FILE_ATTRIBUTE_NORMAL : FILE_ATTRIBUTE_READONLY;
-  return Open(path, GENERIC_WRITE, CREATE_ALWAYS, attributes);
+  return Open(path, FILE_APPEND_DATA, CREATE_ALWAYS, attributes);
 }
 
 norvex::Status MakeDirectories(const std::string& path, uint32_t permissions) {
