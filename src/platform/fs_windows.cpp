@@ -118,6 +118,9 @@ norvex::Result<std::string> ReadFile(const std::string& path) {
   return data;
 }
 
+constexpr int kReplaceAttempts = 6;
+constexpr DWORD kReplaceRetryMs = 200;
+
 norvex::Status WriteFileAtomic(const std::string& path, std::string_view data, uint32_t) {
   // A temporary name of its own for every write, created exclusively: two
   // writers sharing one temporary file could rename a mix of both.
@@ -138,10 +141,20 @@ norvex::Status WriteFileAtomic(const std::string& path, std::string_view data, u
   if (!err) err = file->Sync();
   norvex::Status closed = file->Close();
   if (!err) err = closed;
-  // Write-through: the rename is on disk when the call returns.
-  if (!err && !MoveFileExW(Widen(tmp).c_str(), Widen(path).c_str(),
-                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    DWORD e = GetLastError();
+  // Write-through: the rename is on disk when the call returns. A scanner or
+  // a backup agent holding the old file open refuses the replacement for a
+  // moment; a few tries within about a second get past it.
+  for (int attempt = 1; !err; ++attempt) {
+    if (MoveFileExW(Widen(tmp).c_str(), Widen(path).c_str(),
+                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+      break;
+    const DWORD e = GetLastError();
+    const bool busy = e == ERROR_ACCESS_DENIED || e == ERROR_SHARING_VIOLATION ||
+                      e == ERROR_LOCK_VIOLATION;
+    if (busy && attempt < kReplaceAttempts) {
+      Sleep(kReplaceRetryMs);
+      continue;
+    }
     err = norvex::MakeError("rename " + tmp + " " + path + ": " + ErrorText(static_cast<int>(e)),
                             static_cast<int>(e));
   }
