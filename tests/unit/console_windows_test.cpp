@@ -11,11 +11,13 @@ namespace {
 const std::string kLine = "\x1b[32m[INFO ]\x1b[0m Z\xC3\xBCrich \xE2\x82\xAC\n";
 
 TEST(ConsoleOutput, AConsoleShowsTheTextAndTakesTheColours) {
-  if (GetConsoleWindow() == nullptr && !AllocConsole()) GTEST_SKIP() << "no console to be had";
+  FreeConsole();
+  const BOOL alloc = AllocConsole();
+  const DWORD allocErr = GetLastError();
   HANDLE screen = CreateConsoleScreenBuffer(GENERIC_READ | GENERIC_WRITE,
                                             FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                             CONSOLE_TEXTMODE_BUFFER, nullptr);
-  ASSERT_NE(screen, INVALID_HANDLE_VALUE);
+  ASSERT_NE(screen, INVALID_HANDLE_VALUE) << alloc << " " << allocErr << " " << GetLastError();
   DWORD mode = 0;
   ASSERT_TRUE(GetConsoleMode(screen, &mode));
   SetConsoleMode(screen, mode & ~ENABLE_VIRTUAL_TERMINAL_PROCESSING);  // as conhost starts

@@ -31,7 +31,7 @@ TEST(StopDeadline, NoLimitUntilTheStopThenTheGrace) {
     const Clock::time_point near = Clock::now() + 1ms;
     EXPECT_EQ(norvex::CapByStop(near), near) << "an earlier deadline stays";
     EXPECT_FALSE(norvex::CutByStop(far));
-    std::this_thread::sleep_until(*deadline.Limit());
+    while (Clock::now() < *deadline.Limit()) std::this_thread::sleep_for(1ms);
     EXPECT_TRUE(deadline.Passed());
     EXPECT_TRUE(norvex::CutByStop(far));
     EXPECT_FALSE(norvex::CutByStop(near)) << "that wait ended by its own deadline";
