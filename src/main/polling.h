@@ -90,8 +90,9 @@ enum class PollOutcome {
   kFailed,      // a step threw; the progress stays
 };
 
-// One poll: steps 6 to 13 of the loop, with `latestEventId` moved on after a
-// mail. Exceptions of the steps pass through.
+// One poll: reload the configuration if its file changed, fetch the events,
+// mail the pending ones, and move `latestEventId` on after a mail. Exceptions
+// of the steps pass through.
 PollOutcome Poll(const PollingSteps& step, core::LatestEventId& latestEventId);
 
 // The job: polls until `ctx` is cancelled. A cancellation during a poll lets
