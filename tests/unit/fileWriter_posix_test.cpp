@@ -12,6 +12,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <thread>
 
 #include "logger/fileWriter.h"
 #include "fileWriterTestSupport.h"
@@ -158,16 +159,26 @@ TEST_F(FileWriterPosixTest, ProcessEndsWhileTheWriterLives) {
   EXPECT_EQ(ReadAll(log_), "Started\n");
 }
 
-// Two processes appending to one log file at once: every line arrives whole.
+// Two processes writing to one log file at once, the first having created
+// it (the service) and the second opening it (a --test-mail run): every line
+// arrives, whole.
 TEST_F(FileWriterPosixTest, TwoProcessesWritingAtOnceLoseNoLine) {
   constexpr int kLines = 2000;
   pid_t pids[2];
   for (int w = 0; w < 2; ++w) {
     pids[w] = ::fork();
     if (pids[w] == 0) {
+      constexpr uintmax_t kLine = 19;  // "writer W line NNNN\n"
+      std::error_code ec;
+      // The second begins once the first has made the file.
+      while (w == 1 && fs::file_size(log_, ec) < kLine) std::this_thread::sleep_for(1ms);
       logger::FileWriter writer(Options(log_, 100 << 20));
-      for (int i = 0; i < kLines; ++i)
+      for (int i = 0; i < kLines; ++i) {
         if (writer.Write(fmt::format("writer {} line {:04}\n", w, i))) ::_exit(1);
+        // And the first goes on once the second has written too.
+        while (w == 0 && i == 0 && fs::file_size(log_, ec) < 2 * kLine)
+          std::this_thread::sleep_for(1ms);
+      }
       ::_exit(0);
     }
   }
