@@ -81,5 +81,10 @@ LatestEventId LoadLatestEventId(const std::string& dir);
 // Replaces the progress file atomically; failures are logged.
 void UpdateLatestEventId(const LatestEventId& id);
 void UpdateLatestEventId(const LatestEventId& id, const std::string& dir);
+// Removes the temporary files "latest_event_id.tmp-<pid>-<n>" that a process
+// killed inside UpdateLatestEventId left behind. Failures are ignored.
+// REQUIRES: no other process writes the progress file (the instance lock).
+void RemoveStaleLatestEventIdFiles();
+void RemoveStaleLatestEventIdFiles(const std::string& dir);
 
 }  // namespace core

@@ -717,6 +717,15 @@ std::vector<EventResult> EventsSanitize(const std::vector<EventResult>& events, 
 size_t FirstPending(std::span<const EventResult> events, int64_t lastId) {
   if (lastId == -1) return 0;
   if (events.empty() || events.back().Id == lastId) return events.size();
+  // The controller's numbering started again (a reset, a cleared log, a new
+  // controller): waiting for the ids to pass lastId would hide every new
+  // event until then, a failed disk included. Mailing all may repeat an old
+  // event once; it loses none.
+  if (events.back().Id < lastId) {
+    logger::FileInfof("Event ids restarted: newest listed id {} is below the last mailed id {}",
+                      events.back().Id, lastId);
+    return 0;
+  }
   return ScanBack(events, lastId);
 }
 

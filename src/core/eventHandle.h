@@ -93,7 +93,9 @@ std::optional<std::vector<EventResult>> GetNorvexEvents(const MailConfiguration&
 std::vector<EventResult> EventsSanitize(const std::vector<EventResult>& events, int64_t lastId);
 
 // The whole selection rule: -1 means nothing was mailed yet, so every event
-// is pending; an unchanged newest Id means none is; otherwise the scan above.
+// is pending; an unchanged newest Id means none is; a newest Id below lastId
+// means the controller's numbering restarted, so every event is pending (and
+// logged at info level); otherwise the scan above.
 // Returns the index of the first pending event (events.size() when none).
 size_t FirstPending(std::span<const EventResult> events, int64_t lastId);
 // The pending events themselves, taken out of `events` without copies.

@@ -21,7 +21,11 @@ platform::ServiceExit WinService::Execute(const std::vector<std::string>&,
     return managerGone();
 
   for (;;) {
-    std::optional<platform::ChangeRequest> request = requests.Receive();
+    std::optional<platform::ChangeRequest> request = requests.Receive(RunContext);
+    if (!request && RunContext.stop_requested()) {
+      (void)statuses.Send(ServiceStatus{.State = platform::kServiceStopPending});
+      return kDone;
+    }
     if (!request) return managerGone();
     switch (request->Cmd) {
       case platform::kControlStop:

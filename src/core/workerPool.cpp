@@ -57,6 +57,8 @@ void WorkerPool::Wait() {
 
 void WorkerPool::Close() { state_->jobs.Close(); }
 
+std::stop_token WorkerPool::RunContext() const { return state_->runContext.get_token(); }
+
 std::pair<std::unique_ptr<WorkerPool>, CancelFunc> NewWorkerPool(int numWorkers,
                                                                   SignalSource signals) {
   auto state = std::make_shared<WorkerPool::State>();

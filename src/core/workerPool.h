@@ -44,6 +44,9 @@ class WorkerPool {
   // job. Later AddJob calls return false. Idempotent.
   void Close();
 
+  // The run context, for those that must notice its cancellation.
+  std::stop_token RunContext() const;
+
  private:
   std::shared_ptr<State> state_;
 };

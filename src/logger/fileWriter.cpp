@@ -210,9 +210,11 @@ norvex::Status FileWriter::Write(std::string_view line) {
   if (size_ + line.size() > options_.max_size) {
     if (auto err = Rotate()) return err;
   }
-  if (auto err = file_->Write(line)) return err;
-  size_ += line.size();
-  return std::nullopt;
+  size_t written = 0;
+  norvex::Status err = file_->Write(line, written);
+  // A partly written line still takes its room in the file.
+  size_ += written;
+  return err;
 }
 
 // The first line of a run rotates when it would reach the maximum; later lines

@@ -41,7 +41,8 @@ class FileWriter {
   FileWriter& operator=(const FileWriter&) = delete;
 
   // Appends one complete line, opening or rotating the file first when needed.
-  // On failure nothing of the line is written and the next call tries again.
+  // On failure the line is lost (a part of it may have reached the file) and
+  // the next call tries again.
   norvex::Status Write(std::string_view line);
 
   // Blocks until every cleanup requested before this call has run.

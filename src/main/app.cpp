@@ -36,6 +36,8 @@ void Execute(const std::vector<std::string>& args) {
 }
 
 int Main(int argc, char** argv) {
+  // A closed terminal pipe (`| tee` ended by Ctrl+C) must not cut a stop short.
+  platform::IgnoreBrokenPipes();
   logger::New();
   DeclareModeFlags(rootCmd, &runService, &sendTestMail);
 

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <mutex>
 
+#include "base/stopDeadline.h"
 #include "core/mailSender.h"
 #include "logger/logger.h"
 
@@ -65,8 +66,65 @@ void StartMailNotificationService(std::stop_token ctx) {
   StartMailNotificationService(ctx, PollingOptions{});
 }
 
+PollOutcome Poll(const PollingSteps& step, core::LatestEventId& latestEventId) {
+  core::PendingEvents eventsPending;
+
+  // The time is recorded first, so a file that fails to load is not tried
+  // again until it changes once more.
+  if (auto [changed, mtime] = step.CheckConfigModified(); changed) {
+    step.UpdateLastModified(mtime);
+    core::mailConfig = step.LoadConfiguration();
+  }
+  const core::MailConfiguration config = core::mailConfig;
+
+  std::optional<std::vector<core::EventResult>> events = step.GetNorvexEvents(config);
+  if (!events || events->empty()) {
+    logger::FileInfof("Trevalon Events and MD Events is empty");
+    return PollOutcome::kNoEvents;
+  }
+  eventsPending.NorvexEvents = step.SelectPendingEvents(std::move(*events), latestEventId.EventId);
+  if (eventsPending.NorvexEvents.empty()) return PollOutcome::kNothingNew;
+
+  // A failed mail leaves the progress alone: the same events go out with the
+  // next poll, together with any newer ones.
+  if (!step.SendEventMail(config, step.MergePendingEvents(eventsPending)))
+    return PollOutcome::kMailFailed;
+
+  latestEventId = core::LatestEventId{.MdEventId = latestEventId.MdEventId,
+                                      .EventId = eventsPending.NorvexEvents.back().Id};
+  step.UpdateLatestEventId(latestEventId);
+  logger::FileDebugf("Updated latest norvex event id: {}, lateset md event id: {}",
+                     latestEventId.EventId, latestEventId.MdEventId);
+  return PollOutcome::kMailed;
+}
+
+namespace {
+
+// A poll that throws must not end the process unseen: it is logged and the
+// next tick tries again. The progress only ever moves after a mail.
+PollOutcome GuardedPoll(const PollingSteps& step, core::LatestEventId& latestEventId) {
+  try {
+    return Poll(step, latestEventId);
+  } catch (const std::exception& e) {
+    logger::FileErrorf("Poll Failed: {}", e.what());
+  } catch (...) {
+    logger::FileErrorf("Poll Failed: unknown exception");
+  }
+  return PollOutcome::kFailed;
+}
+
+std::string SecondsText(std::chrono::milliseconds d) {
+  if (d.count() % 1000 == 0) return std::to_string(d.count() / 1000) + "s";
+  return std::to_string(d.count()) + "ms";
+}
+
+}  // namespace
+
 void StartMailNotificationService(std::stop_token ctx, const PollingOptions& options) {
   const PollingSteps& step = options.steps;
+  // A stop lets the poll in progress finish, but within the grace: the waits
+  // of its tool run and its mail end by then (base/stopDeadline.h).
+  const norvex::StopDeadline stopDeadline(ctx, options.stopGrace);
 
   core::LatestEventId latestEventId = step.LoadLatestEventId();
   core::mailConfig = step.LoadConfiguration();
@@ -75,35 +133,13 @@ void StartMailNotificationService(std::stop_token ctx, const PollingOptions& opt
 
   Ticker ticker(*options.clock, options.period);
   while (ticker.Wait(ctx)) {
-    core::PendingEvents eventsPending;
-
-    // The time is recorded first, so a file that fails to load is not tried
-    // again until it changes once more.
-    if (auto [changed, mtime] = step.CheckConfigModified(); changed) {
-      step.UpdateLastModified(mtime);
-      core::mailConfig = step.LoadConfiguration();
-    }
-    const core::MailConfiguration config = core::mailConfig;
-
-    std::optional<std::vector<core::EventResult>> events = step.GetNorvexEvents(config);
-    if (!events || events->empty()) {
-      logger::FileInfof("Trevalon Events and MD Events is empty");
-      continue;
-    }
-    eventsPending.NorvexEvents =
-        step.SelectPendingEvents(std::move(*events), latestEventId.EventId);
-    if (eventsPending.NorvexEvents.empty()) continue;
-
-    const bool sent_ok = step.SendEventMail(config, step.MergePendingEvents(eventsPending));
-    // A failed mail leaves the progress alone: the same events go out with
-    // the next poll, together with any newer ones.
-    if (!sent_ok) continue;
-
-    latestEventId = core::LatestEventId{.MdEventId = latestEventId.MdEventId,
-                                        .EventId = eventsPending.NorvexEvents.back().Id};
-    step.UpdateLatestEventId(latestEventId);
-    logger::FileDebugf("Updated latest norvex event id: {}, lateset md event id: {}",
-                       latestEventId.EventId, latestEventId.MdEventId);
+    const PollOutcome outcome = GuardedPoll(step, latestEventId);
+    if (stopDeadline.Passed() && outcome != PollOutcome::kMailed &&
+        outcome != PollOutcome::kNothingNew)
+      logger::FileErrorf(
+          "Poll cut short by the stop request after {}: unmailed events stay pending until the "
+          "next start",
+          SecondsText(options.stopGrace));
   }
   logger::FileInfof("Trevalon Mail Notification Close!");
 }

@@ -70,14 +70,34 @@ struct PollingSteps {
   static PollingSteps Product();
 };
 
+// What a stop request leaves the poll in progress: after it, the tool run and
+// the SMTP waits of the rest of the poll have this much time in all.
+inline constexpr std::chrono::milliseconds kStopGrace = std::chrono::seconds(30);
+
 struct PollingOptions {
   std::chrono::nanoseconds period = std::chrono::seconds(SEND_TIMEOUT);
   PollClock* clock = &SteadyClock();
   PollingSteps steps = PollingSteps::Product();
+  std::chrono::milliseconds stopGrace = kStopGrace;
 };
 
+// How one poll ended.
+enum class PollOutcome {
+  kNoEvents,    // no list, or an empty one
+  kNothingNew,  // nothing pending
+  kMailed,      // the report went out; the progress moved on
+  kMailFailed,  // the report did not go out; the progress stays
+  kFailed,      // a step threw; the progress stays
+};
+
+// One poll: reload the configuration if its file changed, fetch the events,
+// mail the pending ones, and move `latestEventId` on after a mail. Exceptions
+// of the steps pass through.
+PollOutcome Poll(const PollingSteps& step, core::LatestEventId& latestEventId);
+
 // The job: polls until `ctx` is cancelled. A cancellation during a poll lets
-// the poll finish; the loop ends at its next wait.
+// the poll finish within options.stopGrace; the loop ends at its next wait. A
+// poll whose step throws is logged and counts as failed; polling goes on.
 void StartMailNotificationService(std::stop_token ctx);
 void StartMailNotificationService(std::stop_token ctx, const PollingOptions& options);
 

@@ -4,6 +4,7 @@
 #include "core/winService.h"
 #include "core/workerPool.h"
 #include "logger/logger.h"
+#include "main/instanceLock.h"
 #include "main/polling.h"
 #include "platform/platform.h"
 #include "platform/service.h"
@@ -11,7 +12,26 @@
 
 namespace app {
 
+namespace {
+
+// The polling job behind the instance lock: the progress is loaded only once
+// no other instance can write it, and stale temporary files are safe to go.
+void PollAsTheOnlyInstance(std::stop_token ctx) {
+  std::unique_ptr<platform::FileLock> lock;
+  if (!WaitForInstanceLock(ctx, platform::ConfigDir(), lock)) {
+    logger::FileInfof("Trevalon Mail Notification Close!");
+    return;
+  }
+  if (lock) core::RemoveStaleLatestEventIdFiles();
+  StartMailNotificationService(ctx);
+}
+
+}  // namespace
+
 void RunServiceMode() {
+  // Known before any console event can come: a service ignores log-off.
+  const norvex::Result<bool> isService = platform::IsWindowsService();
+  platform::SetRunningAsService(isService.value_or(false));
   // Before the first file line, which may start the log writer's thread: every
   // thread must inherit the routing of the stop signals.
   platform::SubscribeStopSignals();
@@ -23,14 +43,13 @@ void RunServiceMode() {
   auto [pool, cancel] = core::NewWorkerPool(1);
   // False only when a stop came before the worker took the job; the road
   // then ends in order below.
-  (void)pool->AddJob([](std::stop_token ctx) { StartMailNotificationService(ctx); });
+  (void)pool->AddJob(PollAsTheOnlyInstance);
 
-  norvex::Result<bool> isService = platform::IsWindowsService();
   if (!isService) {
     logger::FileErrorf("failed to determine if we are running in service: {}", isService.error());
   } else if (*isService) {
     logger::FileInfof("starting {} service", core::kServiceName);
-    core::WinService handler(cancel);
+    core::WinService handler(cancel, pool->RunContext());
     if (norvex::Status err = platform::RunServiceDispatcher(core::kServiceName, handler)) {
       logger::FileErrorf("{} service failed: {}", core::kServiceName, *err);
       return;

@@ -111,8 +111,10 @@ std::optional<std::string> EnglishZoneName(HKEY zones, std::string_view standard
     wchar_t name[256];
     DWORD length = std::size(name);
     const LONG rc = RegEnumKeyExW(zones, i, name, &length, nullptr, nullptr, nullptr, nullptr);
-    if (rc == ERROR_NO_MORE_ITEMS) return std::nullopt;
-    if (rc != ERROR_SUCCESS) continue;
+    // A name too long for a zone is skipped; any other failure would recur
+    // at every index and never reach the end of the list.
+    if (rc == ERROR_MORE_DATA) continue;
+    if (rc != ERROR_SUCCESS) return std::nullopt;
     ScopedKey zone;
     if (!zone.Open(zones, name)) continue;
     auto names = TranslatedNames(zone.get());

@@ -2,6 +2,7 @@
 // Files and folders. Error texts name the operation, the path and the reason,
 // as in "open /opt/trevalon/conf/corvane.toml: No such file or directory".
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -35,15 +36,23 @@ norvex::Status WriteFileAtomic(const std::string& path, std::string_view data, u
 class WritableFile {
  public:
   virtual ~WritableFile() = default;
-  virtual norvex::Status Write(std::string_view data) = 0;
+  // Writes all of `data`; `written` counts the bytes that reached the file,
+  // a failure's partial write included.
+  virtual norvex::Status Write(std::string_view data, size_t& written) = 0;
+  norvex::Status Write(std::string_view data) {
+    size_t written = 0;
+    return Write(data, written);
+  }
   virtual norvex::Status Sync() = 0;
   virtual norvex::Status Close() = 0;
 };
 
-// Opens an existing file for appending (no creation).
+// Opens an existing file for appending (no creation). Every write goes to
+// the file's end, even with other writers (O_APPEND, FILE_APPEND_DATA).
 norvex::Result<std::unique_ptr<WritableFile>> OpenAppend(const std::string& path);
-// Creates or truncates `path` for writing. On Windows only the owner-write bit
-// of `permissions` matters: without it the file is created read-only.
+// Creates or truncates `path` and opens it for appending, as OpenAppend. On
+// Windows only the owner-write bit of `permissions` matters: without it the
+// file is created read-only.
 norvex::Result<std::unique_ptr<WritableFile>> CreateTruncate(const std::string& path,
                                                              uint32_t permissions);
 
@@ -57,6 +66,18 @@ struct DirEntry {
   bool is_directory = false;
 };
 norvex::Result<std::vector<DirEntry>> ListDirectory(const std::string& path);
+
+// An exclusive lock on a file, held until destruction or the end of the
+// process, whatever way it ends (flock on Linux, LockFileEx on Windows). Not
+// inherited by processes started meanwhile.
+class FileLock {
+ public:
+  virtual ~FileLock() = default;
+};
+
+// Takes the lock on `path`, creating the file when missing, without waiting.
+// nullptr when another process (or another FileLock of this one) holds it.
+norvex::Result<std::unique_ptr<FileLock>> TryLockFile(const std::string& path);
 
 // Folder part of `path` (up to the last separator), or "" when it has none.
 std::string DirName(const std::string& path);

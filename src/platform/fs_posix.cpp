@@ -1,5 +1,6 @@
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,14 +26,16 @@ class PosixFile final : public WritableFile {
   ~PosixFile() override {
     if (fd_ >= 0) ::close(fd_);
   }
-  norvex::Status Write(std::string_view data) override {
-    while (!data.empty()) {
-      ssize_t n = ::write(fd_, data.data(), data.size());
+  using WritableFile::Write;
+  norvex::Status Write(std::string_view data, size_t& written) override {
+    written = 0;
+    while (written < data.size()) {
+      ssize_t n = ::write(fd_, data.data() + written, data.size() - written);
       if (n < 0) {
         if (errno == EINTR) continue;
         return OsError("write", path_, errno);
       }
-      data.remove_prefix(static_cast<size_t>(n));
+      written += static_cast<size_t>(n);
     }
     return std::nullopt;
   }
@@ -143,7 +146,7 @@ norvex::Result<std::unique_ptr<WritableFile>> OpenAppend(const std::string& path
 
 norvex::Result<std::unique_ptr<WritableFile>> CreateTruncate(const std::string& path,
                                                              uint32_t permissions) {
-  return Open(path, O_WRONLY | O_CREAT | O_TRUNC, permissions);
+  return Open(path, O_WRONLY | O_APPEND | O_CREAT | O_TRUNC, permissions);
 }
 
 norvex::Status MakeDirectories(const std::string& path, uint32_t permissions) {
@@ -187,6 +190,35 @@ norvex::Result<std::vector<DirEntry>> ListDirectory(const std::string& path) {
   }
   ::closedir(dir);
   return entries;
+}
+
+namespace {
+
+class PosixFileLock final : public FileLock {
+ public:
+  explicit PosixFileLock(int fd) : fd_(fd) {}
+  ~PosixFileLock() override { ::close(fd_); }  // releases the lock
+
+ private:
+  int fd_;
+};
+
+}  // namespace
+
+norvex::Result<std::unique_ptr<FileLock>> TryLockFile(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return std::unexpected(OsError("open", path, errno));
+  int rc;
+  do {
+    rc = ::flock(fd, LOCK_EX | LOCK_NB);
+  } while (rc != 0 && errno == EINTR);
+  if (rc != 0) {
+    const int err = errno;
+    ::close(fd);
+    if (err == EWOULDBLOCK) return nullptr;
+    return std::unexpected(OsError("lock", path, err));
+  }
+  return std::make_unique<PosixFileLock>(fd);
 }
 
 std::string DirName(const std::string& path) {

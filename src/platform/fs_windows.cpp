@@ -25,13 +25,15 @@ int64_t UnixSeconds(FILETIME ft) {
 class WindowsFile final : public WritableFile {
  public:
   WindowsFile(HANDLE h, std::string path) : h_(h), path_(std::move(path)) {}
-  norvex::Status Write(std::string_view data) override {
-    while (!data.empty()) {
-      DWORD chunk = static_cast<DWORD>(std::min<size_t>(data.size(), 1u << 30));
-      DWORD written = 0;
-      if (!WriteFile(h_.get(), data.data(), chunk, &written, nullptr))
+  using WritableFile::Write;
+  norvex::Status Write(std::string_view data, size_t& written) override {
+    written = 0;
+    while (written < data.size()) {
+      DWORD chunk = static_cast<DWORD>(std::min<size_t>(data.size() - written, 1u << 30));
+      DWORD n = 0;
+      if (!WriteFile(h_.get(), data.data() + written, chunk, &n, nullptr))
         return OsError("write", path_, GetLastError());
-      data.remove_prefix(written);
+      written += n;
     }
     return std::nullopt;
   }
@@ -116,6 +118,9 @@ norvex::Result<std::string> ReadFile(const std::string& path) {
   return data;
 }
 
+constexpr int kReplaceAttempts = 6;
+constexpr DWORD kReplaceRetryMs = 200;
+
 norvex::Status WriteFileAtomic(const std::string& path, std::string_view data, uint32_t) {
   // A temporary name of its own for every write, created exclusively: two
   // writers sharing one temporary file could rename a mix of both.
@@ -136,10 +141,20 @@ norvex::Status WriteFileAtomic(const std::string& path, std::string_view data, u
   if (!err) err = file->Sync();
   norvex::Status closed = file->Close();
   if (!err) err = closed;
-  // Write-through: the rename is on disk when the call returns.
-  if (!err && !MoveFileExW(Widen(tmp).c_str(), Widen(path).c_str(),
-                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    DWORD e = GetLastError();
+  // Write-through: the rename is on disk when the call returns. A scanner or
+  // a backup agent holding the old file open refuses the replacement for a
+  // moment; a few tries within about a second get past it.
+  for (int attempt = 1; !err; ++attempt) {
+    if (MoveFileExW(Widen(tmp).c_str(), Widen(path).c_str(),
+                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+      break;
+    const DWORD e = GetLastError();
+    const bool busy = e == ERROR_ACCESS_DENIED || e == ERROR_SHARING_VIOLATION ||
+                      e == ERROR_LOCK_VIOLATION;
+    if (busy && attempt < kReplaceAttempts) {
+      Sleep(kReplaceRetryMs);
+      continue;
+    }
     err = norvex::MakeError("rename " + tmp + " " + path + ": " + ErrorText(static_cast<int>(e)),
                             static_cast<int>(e));
   }
@@ -157,7 +172,7 @@ norvex::Result<std::unique_ptr<WritableFile>> OpenAppend(const std::string& path
 norvex::Result<std::unique_ptr<WritableFile>> CreateTruncate(const std::string& path,
                                                              uint32_t permissions) {
   DWORD attributes = (permissions & 0200) ? FILE_ATTRIBUTE_NORMAL : FILE_ATTRIBUTE_READONLY;
-  return Open(path, GENERIC_WRITE, CREATE_ALWAYS, attributes);
+  return Open(path, FILE_APPEND_DATA, CREATE_ALWAYS, attributes);
 }
 
 norvex::Status MakeDirectories(const std::string& path, uint32_t permissions) {
@@ -217,6 +232,33 @@ norvex::Result<std::vector<DirEntry>> ListDirectory(const std::string& path) {
   } while (FindNextFileW(h, &data));
   FindClose(h);
   return entries;
+}
+
+namespace {
+
+class WindowsFileLock final : public FileLock {
+ public:
+  explicit WindowsFileLock(HANDLE h) : h_(h) {}  // closing the handle releases the lock
+
+ private:
+  ScopedHandle h_;
+};
+
+}  // namespace
+
+norvex::Result<std::unique_ptr<FileLock>> TryLockFile(const std::string& path) {
+  ScopedHandle h(CreateFileW(Widen(path).c_str(), GENERIC_READ | GENERIC_WRITE,
+                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                             OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!h.valid()) return std::unexpected(OsError("open", path, GetLastError()));
+  OVERLAPPED whole{};
+  if (!LockFileEx(h.get(), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD,
+                  MAXDWORD, &whole)) {
+    const DWORD err = GetLastError();
+    if (err == ERROR_LOCK_VIOLATION || err == ERROR_IO_PENDING) return nullptr;
+    return std::unexpected(OsError("lock", path, err));
+  }
+  return std::make_unique<WindowsFileLock>(h.release());
 }
 
 std::string DirName(const std::string& path) {

@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/stopDeadline.h"
 #include "platform/net.h"
 
 namespace platform {
@@ -68,14 +69,16 @@ int MillisLeft(Deadline deadline) {
   return static_cast<int>(std::clamp<int64_t>(left.count(), 0, 1 << 30));
 }
 
-// Waits until `fd` is ready for `events`. false: the deadline passed.
+// Waits until `fd` is ready for `events`. false: the deadline, or the limit a
+// stop request sets, passed.
 Result<bool> WaitFor(int fd, short events, Deadline deadline) {
   for (;;) {
+    const Deadline wake = norvex::NextStopCheck(deadline);
     pollfd p{fd, events, 0};
-    int rc = poll(&p, 1, MillisLeft(deadline));
+    int rc = poll(&p, 1, MillisLeft(wake));
     if (rc > 0) return true;
-    if (rc == 0) return false;
-    if (errno != EINTR) return norvex::Fail(ErrnoText(errno), errno);
+    if (rc == 0 && std::chrono::steady_clock::now() >= norvex::CapByStop(deadline)) return false;
+    if (rc < 0 && errno != EINTR) return norvex::Fail(ErrnoText(errno), errno);
   }
 }
 
@@ -402,7 +405,7 @@ Result<std::unique_ptr<Stream>> ConnectAny(const std::vector<sockaddr_storage>& 
 }  // namespace
 
 Result<std::unique_ptr<Stream>> Dial(std::string_view address, std::chrono::milliseconds timeout) {
-  Deadline deadline = DeadlineAfter(timeout);
+  Deadline deadline = norvex::CapByStop(DeadlineAfter(timeout));
   auto hp = SplitHostPort(address);
   if (!hp) return norvex::Fail("dial tcp: " + hp.error().message);
   auto& [host, port] = *hp;
@@ -415,7 +418,7 @@ Result<std::unique_ptr<Stream>> Dial(std::string_view address, std::chrono::mill
 Result<std::unique_ptr<Stream>> DialAddresses(const std::vector<std::string>& hosts,
                                               const std::string& port,
                                               std::chrono::milliseconds timeout) {
-  Deadline deadline = DeadlineAfter(timeout);
+  Deadline deadline = norvex::CapByStop(DeadlineAfter(timeout));
   if (auto number = ParsePort(port); !number) return std::unexpected(number.error());
   std::vector<sockaddr_storage> addresses;
   for (const std::string& host : hosts) {

@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/stopDeadline.h"
 #include "platform/net.h"
 #include "platform/platform.h"
 #include "platform/tlsHandshake_windows.h"
@@ -61,12 +62,14 @@ std::string SocketName(SOCKET s, bool peer) {
   return rc == 0 ? AddressText(reinterpret_cast<sockaddr*>(&ss)) : "?";
 }
 
-// Waits until `s` is readable (or writable). false: the deadline passed.
-// With `connecting`, a failed connect counts as ready too.
+// Waits until `s` is readable (or writable). false: the deadline, or the
+// limit a stop request sets, passed. With `connecting`, a failed connect
+// counts as ready too.
 Result<bool> WaitFor(SOCKET s, bool write, Deadline deadline, bool connecting = false) {
   for (;;) {
-    auto left = std::chrono::duration_cast<std::chrono::microseconds>(
-        deadline - std::chrono::steady_clock::now());
+    const Deadline wake = norvex::NextStopCheck(deadline);
+    auto left = std::chrono::ceil<std::chrono::microseconds>(
+        wake - std::chrono::steady_clock::now());
     int64_t us = std::clamp<int64_t>(left.count(), 0, int64_t{1} << 40);
     timeval tv{static_cast<long>(us / 1'000'000), static_cast<long>(us % 1'000'000)};
     fd_set rw, ex;
@@ -76,7 +79,10 @@ Result<bool> WaitFor(SOCKET s, bool write, Deadline deadline, bool connecting = 
     FD_SET(s, &ex);
     int rc = select(0, write ? nullptr : &rw, write ? &rw : nullptr, connecting ? &ex : nullptr, &tv);
     if (rc > 0) return true;
-    if (rc == 0) return false;
+    if (rc == 0) {
+      if (std::chrono::steady_clock::now() >= norvex::CapByStop(deadline)) return false;
+      continue;
+    }
     int err = WSAGetLastError();
     if (err != WSAEINTR) return norvex::Fail(ErrorText(err), err);
   }
@@ -564,7 +570,7 @@ Result<std::unique_ptr<Stream>> ConnectAny(const std::vector<sockaddr_storage>& 
 
 Result<std::unique_ptr<Stream>> Dial(std::string_view address, std::chrono::milliseconds timeout) {
   StartWinsock();
-  Deadline deadline = DeadlineAfter(timeout);
+  Deadline deadline = norvex::CapByStop(DeadlineAfter(timeout));
   auto hp = SplitHostPort(address);
   if (!hp) return norvex::Fail("dial tcp: " + hp.error().message);
   auto& [host, port] = *hp;
@@ -578,7 +584,7 @@ Result<std::unique_ptr<Stream>> DialAddresses(const std::vector<std::string>& ho
                                               const std::string& port,
                                               std::chrono::milliseconds timeout) {
   StartWinsock();
-  Deadline deadline = DeadlineAfter(timeout);
+  Deadline deadline = norvex::CapByStop(DeadlineAfter(timeout));
   if (auto number = ParsePort(port); !number) return std::unexpected(number.error());
   std::vector<sockaddr_storage> addresses;
   for (const std::string& host : hosts) {

@@ -52,6 +52,12 @@ std::string ErrorText(int code);
 norvex::Status WriteStdout(std::string_view data);
 norvex::Status WriteStderr(std::string_view data);
 
+// Makes a write to a pipe whose reader is gone fail with an error instead of
+// ending the process (POSIX: SIGPIPE is ignored; tools started later get the
+// default back). Nothing to do on Windows.
+// REQUIRES: called before any thread starts, so that every thread ignores it.
+void IgnoreBrokenPipes();
+
 // Ends the process at once with `status`, without running destructors.
 [[noreturn]] void ExitProcess(int status);
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fstream>
 #include <limits.h>
+#include <signal.h>
 
 namespace platform {
 
@@ -88,6 +89,8 @@ static norvex::Status WriteAll(int fd, std::string_view data) {
 
 norvex::Status WriteStdout(std::string_view data) { return WriteAll(STDOUT_FILENO, data); }
 norvex::Status WriteStderr(std::string_view data) { return WriteAll(STDERR_FILENO, data); }
+
+void IgnoreBrokenPipes() { signal(SIGPIPE, SIG_IGN); }
 
 void ExitProcess(int status) { _exit(status); }
 

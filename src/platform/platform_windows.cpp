@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "platform/console_windows.h"
 #include "platform/utf16_windows.h"
 
 namespace platform {
@@ -102,22 +103,43 @@ std::string ErrorText(int code) {
   return Narrow(text);
 }
 
-static norvex::Status WriteAll(DWORD which, std::string_view data) {
-  HANDLE h = GetStdHandle(which);
+norvex::Status WriteToHandle(HANDLE h, std::string_view data) {
   if (h == nullptr || h == INVALID_HANDLE_VALUE) return norvex::MakeError("no standard handle");
+  const auto failed = [] {
+    const DWORD err = GetLastError();
+    return norvex::MakeError("write: " + ErrorText(static_cast<int>(err)), static_cast<int>(err));
+  };
+  DWORD mode = 0;
+  if (GetConsoleMode(h, &mode)) {
+    // Older consoles refuse the flag; they show the text, uncoloured tags and all.
+    if (!(mode & ENABLE_VIRTUAL_TERMINAL_PROCESSING))
+      SetConsoleMode(h, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
+    std::wstring text = Widen(data);
+    for (std::wstring_view rest = text; !rest.empty();) {
+      DWORD written = 0;
+      if (!WriteConsoleW(h, rest.data(), static_cast<DWORD>(rest.size()), &written, nullptr))
+        return failed();
+      rest.remove_prefix(written);
+    }
+    return std::nullopt;
+  }
   while (!data.empty()) {
     DWORD written = 0;
-    if (!WriteFile(h, data.data(), static_cast<DWORD>(data.size()), &written, nullptr)) {
-      DWORD err = GetLastError();
-      return norvex::MakeError("write: " + ErrorText(static_cast<int>(err)), static_cast<int>(err));
-    }
+    if (!WriteFile(h, data.data(), static_cast<DWORD>(data.size()), &written, nullptr))
+      return failed();
     data.remove_prefix(written);
   }
   return std::nullopt;
 }
 
+static norvex::Status WriteAll(DWORD which, std::string_view data) {
+  return WriteToHandle(GetStdHandle(which), data);
+}
+
 norvex::Status WriteStdout(std::string_view data) { return WriteAll(STD_OUTPUT_HANDLE, data); }
 norvex::Status WriteStderr(std::string_view data) { return WriteAll(STD_ERROR_HANDLE, data); }
+
+void IgnoreBrokenPipes() {}
 
 void ExitProcess(int status) { ::ExitProcess(static_cast<UINT>(status)); }
 

@@ -4,6 +4,10 @@
 
 namespace platform {
 
+std::string StoppedText(std::string_view name) {
+  return fmt::format("{} was killed: the stop request left it no more time", name);
+}
+
 std::string ExitStatusText(unsigned long code) {
   if (code < 65536) return fmt::format("exit status {}", code);
   return fmt::format("exit status {:#x}", code);

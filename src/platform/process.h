@@ -17,7 +17,8 @@ namespace platform {
 
 struct RunLimits {
   // After this the tool is killed (Linux: its whole process group; Windows:
-  // its job, so the children it started go too) and the run fails.
+  // its job, so the children it started go too) and the run fails. A stop
+  // request on the calling thread may end the run sooner (base/stopDeadline.h).
   std::chrono::milliseconds timeout = std::chrono::seconds(120);
   // Standard output beyond this many bytes is a failure; the tool is killed.
   size_t max_stdout = size_t{64} << 20;
@@ -42,6 +43,11 @@ norvex::Result<std::string> LookPath(std::string_view name);
 // A started tool whose standard output is read piece by piece, so a caller
 // can decode it while it arrives. Standard error is collected meanwhile.
 // Not thread-safe; use from one thread.
+//
+// The tool never outlives this process: Windows puts it in a job that is
+// killed when its last handle closes; Linux has it killed when the thread
+// that started it ends (PR_SET_PDEATHSIG), so start it from the thread that
+// owns the Process, as the destructor has already killed it by then.
 class Process {
  public:
   // Finds `name` (LookPath) and starts it with `args` as separate words.
@@ -77,6 +83,10 @@ struct RunOutput {
 };
 RunOutput RunProgram(std::string_view name, const std::vector<std::string>& args,
                      const RunLimits& limits = {});
+
+// The failure of a run that a stop request cut short (base/stopDeadline.h):
+// "norvexctl was killed: the stop request left it no more time".
+std::string StoppedText(std::string_view name);
 
 // The text of a run's exit code: "exit status 2", "exit status 0x10000".
 std::string ExitStatusText(unsigned long code);

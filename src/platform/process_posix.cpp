@@ -1,8 +1,8 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <string.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -14,6 +14,7 @@
 
 #include <fmt/format.h>
 
+#include "base/stopDeadline.h"
 #include "platform/platform.h"
 #include "platform/process.h"
 
@@ -136,9 +137,12 @@ class PosixProcess final : public Process {
   const std::string& Stderr() const override { return stderr_; }
 
  private:
-  // Milliseconds left, rounded up; 0 once the time limit has passed.
+  // Milliseconds to wait before looking at the time limit again (the tool's
+  // own, or what a stop request leaves), rounded up; 0 once it has passed.
   int Remaining() const {
-    auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline_ - Clock::now()).count();
+    const Clock::time_point now = Clock::now();
+    if (now >= norvex::CapByStop(deadline_)) return 0;
+    auto left = std::chrono::ceil<std::chrono::milliseconds>(norvex::NextStopCheck(deadline_) - now).count();
     if (left <= 0) return 0;
     return left > INT32_MAX ? INT32_MAX : static_cast<int>(left);
   }
@@ -148,7 +152,10 @@ class PosixProcess final : public Process {
     Kill();
   }
 
-  void FailTimeout() {
+  // After a wait of Remaining() ran out.
+  void FailIfTimeUp() {
+    if (Clock::now() < norvex::CapByStop(deadline_)) return;
+    if (norvex::CutByStop(deadline_)) return Fail(StoppedText(name_));
     Fail(fmt::format("{} timed out after {} and was killed", name_, DurationText(limits_.timeout)));
   }
 
@@ -175,7 +182,7 @@ class PosixProcess final : public Process {
   size_t Pump() {
     int timeout = Remaining();
     if (timeout == 0) {
-      FailTimeout();
+      FailIfTimeUp();
       return 0;
     }
     pollfd fds[2];
@@ -188,7 +195,7 @@ class PosixProcess final : public Process {
       return 0;
     }
     if (ready == 0) {
-      FailTimeout();
+      FailIfTimeUp();
       return 0;
     }
     size_t got = 0;
@@ -228,14 +235,17 @@ class PosixProcess final : public Process {
 
   // Both pipes are closed; the tool may still run (it can close them early).
   void AwaitExit() {
-    for (;;) {
+    while (!failure_) {
       int timeout = Remaining();
-      if (timeout == 0) return FailTimeout();
+      if (timeout == 0) return FailIfTimeUp();
       if (pidfd_ >= 0) {
         pollfd fd{pidfd_, POLLIN, 0};
         int ready = ::poll(&fd, 1, timeout);
         if (ready > 0) return;
-        if (ready == 0) return FailTimeout();
+        if (ready == 0) {
+          FailIfTimeUp();
+          continue;
+        }
         if (errno != EINTR) return Fail("poll: " + ErrorText(errno), errno);
       } else {
         pid_t done = ::waitpid(pid_, &status_, WNOHANG);
@@ -265,6 +275,13 @@ class PosixProcess final : public Process {
   bool killed_ = false;
   bool reaped_ = false;
 };
+
+// In the child after fork: hands errno to the parent and ends.
+[[noreturn]] void ChildFailed(int report) {
+  const int err = errno;
+  (void)!::write(report, &err, sizeof err);
+  ::_exit(127);
+}
 
 }  // namespace
 
@@ -312,41 +329,61 @@ norvex::Result<std::unique_ptr<Process>> Process::Start(std::string_view name,
     return std::unexpected(*e);
   }
 
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  // Descriptors some library opened without close-on-exec stay ours.
-  posix_spawn_file_actions_addclosefrom_np(&actions, 3);
-
-  // A group of its own, so a timeout kills a script's children as well; a
-  // clean signal state whatever this process blocks or ignores.
-  posix_spawnattr_t attr;
-  posix_spawnattr_init(&attr);
-  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK |
-                                      POSIX_SPAWN_SETSIGDEF);
-  posix_spawnattr_setpgroup(&attr, 0);
-  sigset_t none, all;
-  sigemptyset(&none);
-  sigfillset(&all);
-  sigdelset(&all, SIGKILL);
-  sigdelset(&all, SIGSTOP);
-  posix_spawnattr_setsigmask(&attr, &none);
-  posix_spawnattr_setsigdefault(&attr, &all);
-
   std::string argv0(name);
   std::vector<char*> argv;
   argv.push_back(argv0.data());
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
 
-  pid_t pid = 0;
-  int rc = ::posix_spawn(&pid, path->c_str(), &actions, &attr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  posix_spawnattr_destroy(&attr);
-  CloseFd(out[1]);
-  CloseFd(err[1]);
+  // The child reports a failed exec here; a successful one closes it.
+  int report[2];
+  if (auto e = MakePipe(report)) {
+    for (int fd : {out[0], out[1], err[0], err[1]}) ::close(fd);
+    return std::unexpected(*e);
+  }
+  // posix_spawn cannot ask for PR_SET_PDEATHSIG, hence fork. Between fork
+  // and exec the child may only make async-signal-safe calls.
+  const pid_t parent = ::getpid();
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    // A group of its own, so a timeout kills a script's children as well.
+    ::setpgid(0, 0);
+    // Killed with us, even by SIGKILL: nobody would read its output.
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != parent) ::_exit(127);
+    const int devnull = ::open("/dev/null", O_RDONLY);
+    if (devnull < 0 || ::dup2(devnull, STDIN_FILENO) < 0 || ::dup2(out[1], STDOUT_FILENO) < 0 ||
+        ::dup2(err[1], STDERR_FILENO) < 0)
+      ChildFailed(report[1]);
+    // Descriptors some library opened without close-on-exec stay ours.
+    ::close_range(3, static_cast<unsigned>(report[1]) - 1, 0);
+    ::close_range(static_cast<unsigned>(report[1]) + 1, ~0U, 0);
+    // A clean signal state whatever this process blocks or ignores.
+    struct sigaction dfl {};
+    dfl.sa_handler = SIG_DFL;
+    for (int sig = 1; sig < NSIG; ++sig) ::sigaction(sig, &dfl, nullptr);
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    ::execve(path->c_str(), argv.data(), environ);
+    ChildFailed(report[1]);
+  }
+  const int forkError = errno;
+  for (int fd : {out[1], err[1], report[1]}) ::close(fd);
+  int rc = pid < 0 ? forkError : 0;
+  if (pid > 0) {
+    ssize_t n;
+    do {
+      n = ::read(report[0], &rc, sizeof rc);
+    } while (n < 0 && errno == EINTR);
+    if (n != sizeof rc) rc = 0;
+    if (rc != 0) {
+      int status;
+      while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+      }
+    }
+  }
+  ::close(report[0]);
   if (rc != 0) {
     CloseFd(out[0]);
     CloseFd(err[0]);

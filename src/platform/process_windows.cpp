@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "base/stopDeadline.h"
 #include "platform/platform.h"
 #include "platform/process.h"
 #include "platform/utf16_windows.h"
@@ -281,6 +282,13 @@ class WindowsProcess final : public Process {
     process_.reset(pi.hProcess);
     ScopedHandle thread(pi.hThread);
     job_.reset(CreateJobObjectW(nullptr, nullptr));
+    // The tool and its children end when the job's last handle closes, so
+    // they never outlive this process, whatever way it ends.
+    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+    limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+    if (job_.valid() && !SetInformationJobObject(job_.get(), JobObjectExtendedLimitInformation,
+                                                 &limits, sizeof limits))
+      job_.reset();
     // Without a job (nested jobs refused) a kill reaches the tool alone.
     if (job_.valid() && !AssignProcessToJobObject(job_.get(), process_.get())) job_.reset();
     ResumeThread(thread.get());
@@ -299,10 +307,10 @@ class WindowsProcess final : public Process {
 
   norvex::Status Wait() override {
     while ((out_.open() || err_.open()) && !failure_) Pump();
-    if (!failure_ && !exited_) {
+    while (!failure_ && !exited_) {
       DWORD r = WaitForSingleObject(process_.get(), Remaining());
       if (r == WAIT_OBJECT_0) exited_ = true;
-      else if (r == WAIT_TIMEOUT) FailTimeout();
+      else if (r == WAIT_TIMEOUT) FailIfTimeUp();
       else Fail(OsError("WaitForSingleObject", GetLastError()));
     }
     if (failure_) {
@@ -324,8 +332,12 @@ class WindowsProcess final : public Process {
   const std::string& Stderr() const override { return stderr_; }
 
  private:
+  // Milliseconds to wait before looking at the time limit again (the tool's
+  // own, or what a stop request leaves), rounded up; 0 once it has passed.
   DWORD Remaining() const {
-    auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline_ - Clock::now()).count();
+    const Clock::time_point now = Clock::now();
+    if (now >= norvex::CapByStop(deadline_)) return 0;
+    auto left = std::chrono::ceil<std::chrono::milliseconds>(norvex::NextStopCheck(deadline_) - now).count();
     if (left <= 0) return 0;
     return left >= INFINITE ? INFINITE - 1 : static_cast<DWORD>(left);
   }
@@ -334,7 +346,11 @@ class WindowsProcess final : public Process {
     if (!failure_) failure_ = std::move(e);
     Kill();
   }
-  void FailTimeout() {
+  // After a wait of Remaining() ran out.
+  void FailIfTimeUp() {
+    if (Clock::now() < norvex::CapByStop(deadline_)) return;
+    if (norvex::CutByStop(deadline_))
+      return Fail(norvex::MakeError(StoppedText(name_)));
     Fail(norvex::MakeError(
         fmt::format("{} timed out after {} and was killed", name_, DurationText(limits_.timeout))));
   }
@@ -386,7 +402,7 @@ class WindowsProcess final : public Process {
     if (n == 0) return 0;
     DWORD r = WaitForMultipleObjects(n, events, FALSE, Remaining());
     if (r == WAIT_TIMEOUT) {
-      FailTimeout();
+      FailIfTimeUp();
       return 0;
     }
     if (r >= WAIT_OBJECT_0 + n) {

@@ -14,4 +14,19 @@ std::string_view StopSignalName(StopSignal signal) {
   return "unknown signal";
 }
 
+ConsoleAction ConsoleEventAction(uint32_t event, bool asService) {
+  switch (event) {
+    case kCtrlC:
+    case kCtrlBreak:
+      return ConsoleAction::kInterrupt;
+    case kConsoleClose:
+    case kLogoff:
+      return asService ? ConsoleAction::kIgnore : ConsoleAction::kTerminate;
+    case kShutdown:
+      return ConsoleAction::kTerminate;
+    default:
+      return ConsoleAction::kDefault;
+  }
+}
+
 }  // namespace platform

@@ -7,17 +7,45 @@
 // (kill, the terminal, systemd) arrive that way: a fault the process causes
 // itself (a bad memory access, abort()) is delivered to the faulting thread
 // anyway and still ends the process.
-// Windows: a console control handler turns Ctrl+C and Ctrl+Break into
-// interrupt and console close, log-off and shutdown into terminate. The
-// latter never return to the system, so the process can finish its stop.
+// Windows: a console control handler maps each event by ConsoleEventAction.
+// The terminate events never return to the system, so the process can finish
+// its stop.
 // The inbox holds one signal; a signal that finds it full is dropped.
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
 namespace platform {
 
 enum class StopSignal { Hangup, Interrupt, Terminate, Quit, Abort, SegmentationFault };
+
+// Windows console control events (the CTRL_*_EVENT values).
+enum ConsoleEvent : uint32_t {
+  kCtrlC = 0,
+  kCtrlBreak = 1,
+  kConsoleClose = 2,
+  kLogoff = 5,
+  kShutdown = 6,
+};
+
+// What the console control handler does with an event.
+enum class ConsoleAction {
+  kInterrupt,  // deliver interrupt; report the event handled
+  kTerminate,  // deliver terminate; never return, so the stop can finish
+  kIgnore,     // report the event handled and do nothing
+  kDefault,    // leave the event to the system
+};
+
+// Ctrl+C and Ctrl+Break interrupt, shutdown terminates, and so do console
+// close and log-off in a console. A service ignores those two: it gets them
+// whenever any user logs off, and the system's default would end it; its
+// stop comes from the Service Control Manager.
+ConsoleAction ConsoleEventAction(uint32_t event, bool asService);
+
+// Tells the console control handling whether the process runs as a Windows
+// service (false until called). Nothing to do elsewhere.
+void SetRunningAsService(bool asService);
 
 // "hangup", "interrupt", "terminated", "quit", "aborted", "segmentation fault".
 std::string_view StopSignalName(StopSignal signal);

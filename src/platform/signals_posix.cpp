@@ -38,6 +38,8 @@ void SubscribeStopSignals() {
   pthread_sigmask(SIG_BLOCK, &set, nullptr);
 }
 
+void SetRunningAsService(bool) {}
+
 StopSignal WaitStopSignal() {
   const sigset_t set = StopSet();
   for (;;) {

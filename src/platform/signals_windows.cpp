@@ -19,25 +19,27 @@ void Deliver(StopSignal signal) {
   if (inbox.compare_exchange_strong(empty, static_cast<int>(signal) + 1)) SetEvent(inboxEvent);
 }
 
+std::atomic<bool> runningAsService{false};
+
 // Runs on a thread the system starts for each event.
 BOOL WINAPI OnConsoleControl(DWORD event) {
-  switch (event) {
-    case CTRL_C_EVENT:
-    case CTRL_BREAK_EVENT:
+  switch (ConsoleEventAction(event, runningAsService.load())) {
+    case ConsoleAction::kInterrupt:
       Deliver(StopSignal::Interrupt);
       return TRUE;
-    case CTRL_CLOSE_EVENT:
-    case CTRL_LOGOFF_EVENT:
-    case CTRL_SHUTDOWN_EVENT:
+    case ConsoleAction::kTerminate:
       // Returning would let the system end the process at once; holding the
       // event keeps it alive until it exits by itself or the system's time
       // limit runs out.
       Deliver(StopSignal::Terminate);
       Sleep(INFINITE);
       return TRUE;
-    default:
+    case ConsoleAction::kIgnore:
+      return TRUE;
+    case ConsoleAction::kDefault:
       return FALSE;
   }
+  return FALSE;
 }
 
 }  // namespace
@@ -48,6 +50,8 @@ void SubscribeStopSignals() {
     SetConsoleCtrlHandler(OnConsoleControl, TRUE);
   });
 }
+
+void SetRunningAsService(bool asService) { runningAsService = asService; }
 
 StopSignal WaitStopSignal() {
   for (;;) {

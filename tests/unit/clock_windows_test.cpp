@@ -41,6 +41,18 @@ class ZoneKeys : public ::testing::Test {
   std::wstring path_;
 };
 
+// A key that cannot be listed ends the search instead of looping for ever.
+TEST(ZoneKeysFailure, AnUnreadableKeyEndsTheSearch) {
+  HKEY closed = nullptr;
+  ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\NorvexClockTestClosed", 0, nullptr, 0,
+                            KEY_ALL_ACCESS, nullptr, &closed, nullptr),
+            ERROR_SUCCESS);
+  RegCloseKey(closed);
+  RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\NorvexClockTestClosed");
+  EXPECT_EQ(EnglishZoneName(closed, "Pacific Standard Time", "Pacific Daylight Time"),
+            std::nullopt);
+}
+
 TEST_F(ZoneKeys, FindsTheKeyOfTranslatedNames) {
   const std::string ete = "Pacifique (heure d\xE2\x80\x99\xC3\xA9t\xC3\xA9)";
   Zone("Pacific Standard Time", {{L"Std", "Pacifique (heure normale)"}, {L"Dlt", ete}});

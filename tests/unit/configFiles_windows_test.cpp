@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <thread>
+
 #include "configTestSupport.h"
 #include "core/configParser.h"
 
@@ -50,6 +53,25 @@ TEST(AtomicReplaceWindows, FailedRenameKeepsTheOldFile) {
 
   core::UpdateLatestEventId({-1, 1234}, dir.path());
   EXPECT_EQ(dir.Read("latest_event_id"), R"({"MdEventId":-1,"EventId":1234})");
+}
+
+// A scanner that lets go of the old file within a moment does not cost the
+// progress write.
+TEST(AtomicReplaceWindows, ABriefHoldIsWaitedOut) {
+  TempDir dir;
+  dir.Write("latest_event_id", R"({"MdEventId":-1,"EventId":41})");
+  LogCapture log;
+  auto reader = std::make_unique<HeldOpen>(dir.Path("latest_event_id"), GENERIC_READ,
+                                           FILE_SHARE_READ | FILE_SHARE_WRITE);
+  std::thread release([&] {
+    Sleep(300);
+    reader.reset();
+  });
+  core::UpdateLatestEventId({-1, 1234}, dir.path());
+  release.join();
+  EXPECT_EQ(log.Lines(), Texts{});
+  EXPECT_EQ(dir.Read("latest_event_id"), R"({"MdEventId":-1,"EventId":1234})");
+  EXPECT_EQ(dir.Names(), Texts{"latest_event_id"});
 }
 
 TEST(LoadConfigurationWindows, LockedFileGivesThePlatformText) {

@@ -130,6 +130,7 @@ TEST(EventSelection, Rule) {
     std::vector<int64_t> ids;
     std::vector<int64_t> pending;
     std::vector<int64_t> scanned;  // one debug line each, newest first
+    std::string info = "";         // an info line before them
   };
   const std::vector<Case> cases = {
       {"nothing mailed yet", -1, {1, 2, 3}, {1, 2, 3}, {}},
@@ -141,7 +142,15 @@ TEST(EventSelection, Rule) {
          auto r = Range(150, 200);
          return std::vector<int64_t>(r.rbegin(), r.rend());
        }()},
-      {"newest below the last mailed (numbering restarted)", 5, {1, 2, 3}, {}, {3}},
+      {"newest below the last mailed (numbering restarted): all pending", 5, {1, 2, 3},
+       {1, 2, 3}, {}, "Event ids restarted: newest listed id 3 is below the last mailed id 5"},
+      {"a cleared log after 500 events", 500, {1, 2, 3}, {1, 2, 3}, {},
+       "Event ids restarted: newest listed id 3 is below the last mailed id 500"},
+      {"old ids before the restart are mailed again too", 50, {48, 49, 1, 2}, {48, 49, 1, 2}, {},
+       "Event ids restarted: newest listed id 2 is below the last mailed id 50"},
+      {"newest below at the extremes", kMax, {kMin}, {kMin}, {},
+       fmt::format("Event ids restarted: newest listed id {} is below the last mailed id {}", kMin,
+                   kMax)},
       {"restarted numbering passes the last mailed again", 50, {1, 2, 49, 50, 60, 61}, {60, 61},
        {61, 60, 50}},
       {"restarted numbering jumps past the last mailed", 50, {1, 2, 60}, {60}, {60, 2}},
@@ -164,6 +173,7 @@ TEST(EventSelection, Rule) {
       EXPECT_EQ(pending.front(), events[events.size() - pending.size()]) << "records unchanged";
     }
     std::vector<std::string> want;
+    if (!c.info.empty()) want.push_back("[INFO ] " + c.info);
     for (int64_t id : c.scanned) {
       want.push_back(fmt::format("[DEBUG] current id = {}, last id = {}", id, c.last));
       want.push_back("");  // the message ends in a line feed of its own

@@ -1,14 +1,18 @@
 // Writer cases that need POSIX permission bits, symbolic links, or a process
 // of another user.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <thread>
 
 #include "logger/fileWriter.h"
 #include "fileWriterTestSupport.h"
@@ -153,6 +157,72 @@ TEST_F(FileWriterPosixTest, ProcessEndsWhileTheWriterLives) {
   ASSERT_TRUE(WIFEXITED(status)) << status;
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(ReadAll(log_), "Started\n");
+}
+
+// Two processes writing to one log file at once, the first having created
+// it (the service) and the second opening it (a --test-mail run): every line
+// arrives, whole.
+TEST_F(FileWriterPosixTest, TwoProcessesWritingAtOnceLoseNoLine) {
+  constexpr int kLines = 2000;
+  pid_t pids[2];
+  for (int w = 0; w < 2; ++w) {
+    pids[w] = ::fork();
+    if (pids[w] == 0) {
+      constexpr uintmax_t kLine = 19;  // "writer W line NNNN\n"
+      std::error_code ec;
+      // The second begins once the first has made the file.
+      while (w == 1 && fs::file_size(log_, ec) < kLine) std::this_thread::sleep_for(1ms);
+      logger::FileWriter writer(Options(log_, 100 << 20));
+      for (int i = 0; i < kLines; ++i) {
+        if (writer.Write(fmt::format("writer {} line {:04}\n", w, i))) ::_exit(1);
+        // And the first goes on once the second has written too.
+        while (w == 0 && i == 0 && fs::file_size(log_, ec) < 2 * kLine)
+          std::this_thread::sleep_for(1ms);
+      }
+      ::_exit(0);
+    }
+  }
+  for (pid_t pid : pids) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  }
+  std::istringstream in(ReadAll(log_));
+  int next[2] = {0, 0};
+  for (std::string line; std::getline(in, line);) {
+    ASSERT_EQ(line.size(), 18u) << line;
+    const int w = line[7] - '0', i = std::stoi(line.substr(14));
+    ASSERT_EQ(i, next[w]) << line;
+    ++next[w];
+  }
+  EXPECT_EQ(next[0], kLines);
+  EXPECT_EQ(next[1], kLines);
+}
+
+// A line the file system took only part of (a file-size limit here) still
+// counts, so the file never grows past the maximum.
+TEST_F(FileWriterPosixTest, APartlyWrittenLineCountsTowardsTheMaximum) {
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    logger::FileWriter writer(Options(log_, 100));
+    if (writer.Write(std::string(59, 'a') + "\n")) ::_exit(1);
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit small{80, limit.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    if (!writer.Write(std::string(29, 'b') + "\n")) ::_exit(2);  // 20 of 30 bytes go in
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    if (writer.Write(std::string(19, 'c') + "\n")) ::_exit(3);  // fills it to 100 exactly
+    if (writer.Write(std::string(9, 'd') + "\n")) ::_exit(4);   // rotates
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(ReadAll(dir_ / kFirstBackup).size(), 100u);
+  EXPECT_EQ(ReadAll(log_), std::string(9, 'd') + "\n");
 }
 
 }  // namespace

@@ -296,4 +296,23 @@ TEST_F(FileWriterTest, ConcurrentLinesNeverInterleave) {
   for (auto& [key, count] : seen) EXPECT_EQ(count, 1) << key.first << " " << key.second;
 }
 
+// Two writers of one file (a --test-mail run beside the service): every line
+// goes to the end, whether the writer opened the file, created it, or
+// created it by a rotation.
+TEST_F(FileWriterTest, TwoWritersOfOneFileLoseNoLine) {
+  for (const bool rotated : {false, true}) {
+    SCOPED_TRACE(rotated);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    if (rotated) WriteAll(log_, std::string(97, 'x') + "\n");  // the first line rotates
+    auto first = MakeWriter(100);
+    ASSERT_FALSE(first->Write("a1\n"));
+    auto second = MakeWriter(100);
+    ASSERT_FALSE(second->Write("b1\n"));
+    ASSERT_FALSE(first->Write("a2\n"));
+    ASSERT_FALSE(second->Write("b2\n"));
+    EXPECT_EQ(ReadAll(log_), "a1\nb1\na2\nb2\n") << testing::PrintToString(Names());
+  }
+}
+
 }  // namespace

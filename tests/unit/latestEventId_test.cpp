@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -220,6 +221,27 @@ TEST(LatestEventIdWrite, FailedRenameLeavesTheTargetAndNoTemporaryFile) {
   EXPECT_TRUE(lines[0].starts_with("[ERROR] Write Latest Event ID Failed: rename ")) << lines[0];
   EXPECT_EQ(dir.Read(platform::JoinPath("latest_event_id", "x")), "x");
   EXPECT_EQ(dir.Names(), Texts{"latest_event_id"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LatestEventIdWrite, StaleTemporaryFilesAreRemovedAndNothingElse) {
+  TempDir dir;
+  const Texts stale = {"latest_event_id.tmp-4242-0", "latest_event_id.tmp-1-17"};
+  const Texts kept = {"corvane.toml",          "latest_event_id",
+                      "latest_event_id.tmp-",  "latest_event_id.tmp-12",
+                      "latest_event_id.tmp-x-1", "latest_event_id.tmp-1-2.bak",
+                      "other.tmp-1-2"};
+  for (const std::string& name : stale) dir.Write(name, "{}");
+  for (const std::string& name : kept) dir.Write(name, "{}");
+  ASSERT_FALSE(platform::MakeDirectories(dir.Path("latest_event_id.tmp-9-9"), 0755));
+  core::RemoveStaleLatestEventIdFiles(dir.path());
+  Texts left = kept;
+  left.push_back("latest_event_id.tmp-9-9");  // a folder is not ours to remove
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(dir.Names(), left);
 }
 
 }  // namespace

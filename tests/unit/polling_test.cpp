@@ -15,8 +15,11 @@
 #include <sstream>
 #include <thread>
 
+#include "core/common.h"
 #include "logger/logger.h"
 #include "platform/platform.h"
+#include "smtp/smtp.h"
+#include "smtp_fake_peer.h"
 
 namespace {
 
@@ -132,6 +135,7 @@ struct World {
   // Controller: what the tool lists; nullopt for a failed run.
   std::optional<std::vector<EventResult>> listed = Events({});
   std::function<void()> onFetch;  // runs at each fetch (outside the lock)
+  std::function<void()> onSend;   // runs at each mail (outside the lock)
   // Mail server.
   bool mailWorks = true;
   std::vector<std::vector<int64_t>> attempts;  // ids of each report tried
@@ -193,6 +197,7 @@ struct World {
       return lines;
     };
     s.SendEventMail = [this](const core::MailConfiguration&, const std::vector<std::string>& lines) {
+      if (onSend) onSend();
       std::vector<int64_t> ids;
       for (const std::string& l : lines) ids.push_back(std::stoll(l));
       std::lock_guard lock(mu);
@@ -421,6 +426,81 @@ TEST(PollingLoopRealClock, ACancelRacingTheEndOfAWaitIsNeverLost) {
   }  // each jthread is cancelled and joined here
 }
 
+TEST_F(PollingLoop, AStepThatThrowsIsLoggedAndPollingGoesOn) {
+  world.progressFile = {-1, 2};
+  world.listed = Events({1, 2, 3});
+  int polls = 0;
+  world.onFetch = [&] {
+    ++polls;
+    if (polls == 1) throw std::bad_alloc();
+    if (polls == 2) throw 42;  // not even a std::exception
+  };
+  Start();
+  RunPeriods(2);
+  EXPECT_TRUE(world.attempts.empty());
+  EXPECT_EQ(world.progressFile, (LatestEventId{-1, 2}));
+  EXPECT_EQ(log.Count("Poll Failed: std::bad_alloc"), 1);
+  EXPECT_EQ(log.Count("Poll Failed: unknown exception"), 1);
+  RunPeriods(3);
+  EXPECT_EQ(world.delivered, (std::vector<std::vector<int64_t>>{{3}}));
+  EXPECT_EQ(world.progressFile, (LatestEventId{-1, 3}));
+}
+
+TEST_F(PollingLoop, AMailStepThatThrowsLeavesTheProgressAlone) {
+  world.listed = Events({1, 2});
+  int sends = 0;
+  world.onSend = [&] {
+    if (++sends == 1) throw std::runtime_error("library failure");
+  };
+  Start();
+  RunPeriods(2);
+  EXPECT_EQ(log.Count("Poll Failed: library failure"), 1);
+  EXPECT_EQ(world.progressWrites, (std::vector<LatestEventId>{{-1, 2}}));
+  EXPECT_EQ(world.delivered, (std::vector<std::vector<int64_t>>{{1, 2}}));
+}
+
+// A stop during a mail to a server that never answers: the poll gets the
+// grace (milliseconds here) and no more; the events stay pending.
+TEST(PollingStopGrace, AStopCutsASilentMailServerShort) {
+  LogFile log;
+  World world;
+  world.listed = Events({1, 2});
+  smtp_test::PeerScript silent;
+  silent.greeting = smtp_test::kHang;
+  smtp_test::FakePeer server(silent);
+  std::mutex mu;
+  std::condition_variable cv;
+  bool mailing = false;
+  app::PollingSteps steps = world.Steps();
+  steps.SendEventMail = [&](const core::MailConfiguration&, const std::vector<std::string>&) {
+    {
+      std::lock_guard lock(mu);
+      mailing = true;
+    }
+    cv.notify_all();
+    const smtp::DeliverySettings settings{.host = "127.0.0.1", .port = server.port()};
+    return !core::LogOnError("Send Event Mail",
+                             smtp::DeliverMessage(settings, {"a@example.com", {"b@example.com"}, "x"}));
+  };
+  app::PollingOptions options{.period = 5ms, .steps = steps, .stopGrace = 200ms};
+  std::jthread job([&](std::stop_token ctx) { app::StartMailNotificationService(ctx, options); });
+  {
+    std::unique_lock lock(mu);
+    cv.wait(lock, [&] { return mailing; });
+  }
+  job.request_stop();
+  job.join();
+  EXPECT_TRUE(world.progressWrites.empty());
+  const auto messages = log.Messages();
+  ASSERT_GE(messages.size(), 3u) << testing::PrintToString(messages);
+  EXPECT_TRUE(messages[messages.size() - 3].starts_with("Send Event Mail Failed: ")) << messages[messages.size() - 3];
+  EXPECT_NE(messages[messages.size() - 3].find("i/o timeout"), std::string::npos);
+  EXPECT_EQ(messages[messages.size() - 2],
+            "Poll cut short by the stop request after 200ms: unmailed events stay pending until "
+            "the next start");
+  EXPECT_EQ(messages.back(), "Trevalon Mail Notification Close!");
+}
+
 TEST(PollingSelection, TheProductRuleForEachProgress) {
   const auto select = app::PollingSteps::Product().SelectPendingEvents;
   struct Case {
@@ -433,6 +513,8 @@ TEST(PollingSelection, TheProductRuleForEachProgress) {
       {3, Events({1, 2, 3}), Events({})},          // newest already mailed
       {2, Events({1, 2, 3}), Events({3})},
       {1, Events({1, 2, 3}), Events({2, 3})},
+      {0, Events({1, 2, 3}), Events({1, 2, 3})},    // none at or below: all
+      {500, Events({1, 2, 3}), Events({1, 2, 3})},  // numbering restarted: all
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lastId);

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/stopDeadline.h"
 #include "platform/platform.h"
 #include "platform/process.h"
 
@@ -253,6 +255,47 @@ TEST_F(ProcessPosix, DroppingAProcessKillsIt) {
   }
   ASSERT_GT(pid, 0);
   EXPECT_NE(::kill(pid, 0), 0) << "reaped, so the id is free";
+}
+
+// A stop request on the running thread leaves the tool its grace and no more.
+TEST_F(ProcessPosix, AStopCutsAHangingToolShort) {
+  Tool("echo started; exec sleep 60");
+  std::stop_source stop;
+  const norvex::StopDeadline deadline(stop.get_token(), 100ms);
+  auto process = platform::Process::Start((dir_ / "norvexctl").string(), {}, {});
+  ASSERT_TRUE(process);
+  EXPECT_EQ((*process)->ReadStdout(), "started\n");
+  stop.request_stop();
+  const norvex::Status error = (*process)->Wait();
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->message,
+            (dir_ / "norvexctl").string() + " was killed: the stop request left it no more time");
+}
+
+// The notifier killed outright (SIGKILL: nothing of it runs any more) takes
+// the tool with it.
+TEST_F(ProcessPosix, TheToolDiesWithTheProcessThatStartedIt) {
+  Tool("echo $$ > \"$(dirname \"$0\")/tool.pid\"; echo ready; exec sleep 60");
+  const pid_t notifier = ::fork();
+  if (notifier == 0) {
+    auto process = platform::Process::Start((dir_ / "norvexctl").string(), {}, {});
+    if (!process || (*process)->ReadStdout() != "ready\n") ::_exit(1);
+    ::kill(::getpid(), SIGKILL);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(notifier, &status, 0), notifier);
+  ASSERT_TRUE(WIFSIGNALED(status)) << status;
+  pid_t tool = 0;
+  std::ifstream(dir_ / "tool.pid") >> tool;
+  ASSERT_GT(tool, 0);
+  std::string state = "?";
+  while (!state.empty() && state != "Z") {  // gone, or a zombie for its new parent
+    std::ifstream stat("/proc/" + std::to_string(tool) + "/stat");
+    std::string pid, comm;
+    state.clear();
+    stat >> pid >> comm >> state;
+    std::this_thread::sleep_for(10ms);
+  }
 }
 
 }  // namespace

@@ -61,7 +61,8 @@ struct HandlerRun {
   norvex::Channel<ChangeRequest> requests;
   norvex::Channel<ServiceStatus> statuses;
   std::atomic<int> cancels = 0;
-  core::WinService service{[this] { ++cancels; }};
+  std::stop_source context;
+  core::WinService service{[this] { ++cancels; }, context.get_token()};
   std::vector<ServiceStatus> seen;
   platform::ServiceExit exit{true, 99};
   std::jthread collector{[this] {
@@ -99,6 +100,19 @@ TEST(WinService, StopAndShutdownCancelAndEndStopPending) {
     EXPECT_FALSE(run.exit.serviceSpecific);
     EXPECT_EQ(run.exit.exitCode, 0u);
   }
+}
+
+// A stop signal (or any other canceller) ended the run: the manager must
+// see the service stop rather than go on showing it running.
+TEST(WinService, ARunContextCancelledElsewhereEndsTheServiceStopPending) {
+  HandlerRun run;
+  ASSERT_TRUE(run.requests.Send(Request(4)));  // running, taking requests
+  run.context.request_stop();
+  run.Finish();
+  EXPECT_EQ(run.seen, (std::vector<ServiceStatus>{kStartPending, kRunning, kStopPending}));
+  EXPECT_EQ(run.cancels, 0);
+  EXPECT_FALSE(run.exit.serviceSpecific);
+  EXPECT_EQ(run.exit.exitCode, 0u);
 }
 
 TEST(WinService, InterrogateIsIgnoredAndOtherCommandsAreLogged) {

@@ -8,6 +8,7 @@ of its own rather than sharing C:\\Program Files\\Trevalon with other tests.
 """
 
 import os
+import pty
 import shutil
 import socket
 import subprocess
@@ -169,6 +170,32 @@ class TestMailUnderWine(unittest.TestCase):
                              b"535 5.7.8 Authentication credentials invalid")
             self.assertNotIn(PASSWORD.encode(), err + self.log_text())
 
+    def test_a_console_shows_the_colours_and_any_text(self):
+        mails = ["J\u00fcrgen Wei\u00df <juergen@example.com>"]
+        with self.server(mode="plain") as s:
+            port = s.port  # closed once the server has stopped
+        self.configure(mails=mails, sender=SENDER, host="127.0.0.1", port=port)
+        # Standard error a pipe: the bytes exactly as written.
+        self.assert_failed(self.send(), mails)
+        # Standard error a terminal, shown through Wine's console.
+        main, sub = pty.openpty()
+        p = subprocess.Popen(["wine", EXE, "--test-mail"], env=self.env, stdin=sub, stdout=sub,
+                             stderr=sub)
+        os.close(sub)
+        shown = b""
+        while True:
+            try:
+                chunk = os.read(main, 4096)
+            except OSError:  # the terminal's last user has gone
+                break
+            if not chunk:
+                break
+            shown += chunk
+        os.close(main)
+        self.assertEqual(p.wait(120), 0)
+        self.assertIn(INFO + b"Send mail to: [" + "J\u00fcrgen Wei\u00df".encode(), shown)
+        self.assertIn(ERROR + b"Send Test Mail Failed: ", shown)
+        self.assertNotIn("\u2190[".encode(), shown)
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)

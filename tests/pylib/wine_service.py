@@ -1,0 +1,93 @@
+"""Shared parts of the Wine service-mode tests: a prefix of its own for each
+test class, the controller stand-in, and the product's files in the prefix."""
+
+import os
+import shutil
+import subprocess
+import tempfile
+import unittest
+
+import service_runs
+
+SOURCE = os.environ["NORVEX_SOURCE_DIR"]
+PREFIX_SCRIPT = os.path.join(SOURCE, "tests", "wine", "prefix")
+
+
+def windows_path(path):
+    return "Z:" + os.path.abspath(path).replace("/", "\\")
+
+
+class WineServiceCase(unittest.TestCase):
+    """A prefix of its own for the test class (the configuration folder is
+    fixed on Windows), a controller stand-in (a .cmd file on WINEPATH) for
+    each test, and the product's files in the prefix."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.tmp = tempfile.mkdtemp(prefix="norvex-wine-service-")
+        cls.prefix = os.path.join(cls.tmp, "prefix")
+        subprocess.run([PREFIX_SCRIPT, "setup", cls.prefix], check=True, timeout=300,
+                       stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL)
+        trevalon = os.path.join(cls.prefix, "drive_c", "Program Files", "Trevalon")
+        cls.conf = os.path.join(trevalon, "conf")
+        cls.logs = os.path.join(trevalon, "logs")
+        cls.log = os.path.join(cls.logs, "norvex_mail_notification.log")
+        cls.progress_file = os.path.join(cls.conf, "latest_event_id")
+        os.makedirs(cls.logs)  # as the installation makes it
+        cls.bin = os.path.join(cls.tmp, "bin")
+        os.makedirs(cls.bin)
+        cls.env = dict(os.environ, WINEPREFIX=cls.prefix, WINEDEBUG="-all",
+                       WINEDLLOVERRIDES="mscoree,mshtml=", WINEPATH=windows_path(cls.bin))
+        cls.count = 0
+
+    @classmethod
+    def tearDownClass(cls):
+        subprocess.run([PREFIX_SCRIPT, "cleanup", cls.prefix], timeout=120,
+                       stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL)
+        shutil.rmtree(cls.tmp, ignore_errors=True)
+
+    def setUp(self):
+        type(self).count += 1
+        self.dir = os.path.join(self.tmp, f"case{self.count}")
+        self.controller = service_runs.ControllerLog(os.path.join(self.dir, "controller"))
+        with open(os.path.join(self.bin, "norvexctl.cmd"), "w", newline="\r\n") as f:
+            f.write(f"@type {windows_path(self.controller.events_file)}\n"
+                    f"@echo %*>> {windows_path(self.controller.runs_file)}\n")
+        for name in ("latest_event_id", "corvane.toml"):
+            try:
+                os.remove(os.path.join(self.conf, name))
+            except FileNotFoundError:
+                pass
+        try:
+            os.remove(self.log)
+        except FileNotFoundError:
+            pass
+        self.proc = None
+
+    def tearDown(self):
+        if self.proc and self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait()
+
+    def start(self, command, **kwargs):
+        self.out = open(os.path.join(self.dir, "stdout"), "w+b")
+        self.proc = subprocess.Popen(command, env=self.env, stdout=self.out,
+                                     stderr=subprocess.DEVNULL, **kwargs)
+        self.addCleanup(self.out.close)
+
+    def stdout(self):
+        self.out.flush()
+        with open(self.out.name, "rb") as f:
+            return f.read()
+
+    def progress(self):
+        try:
+            with open(self.progress_file, "rb") as f:
+                return f.read()
+        except FileNotFoundError:
+            return None
+
+    def log_messages(self):
+        return service_runs.log_messages(self.log)
