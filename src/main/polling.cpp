@@ -5,6 +5,7 @@
 
 #include "core/mailSender.h"
 #include "logger/logger.h"
+#include "main/pollStatus.h"
 
 namespace app {
 
@@ -58,6 +59,7 @@ PollingSteps PollingSteps::Product() {
         return core::SendEventMail(c, lines);
       },
       .UpdateLatestEventId = [](const core::LatestEventId& id) { core::UpdateLatestEventId(id); },
+      .WriteStatus = [](const core::ServiceStatus& s) { core::WriteStatusFile(s); },
   };
 }
 
@@ -66,15 +68,18 @@ void StartMailNotificationService(std::stop_token ctx) {
 }
 
 void StartMailNotificationService(std::stop_token ctx, const PollingOptions& options) {
-  const PollingSteps& step = options.steps;
+  PollStatus status(options.steps.WriteStatus);
+  const PollingSteps step = status.Observe(options.steps);
 
   core::LatestEventId latestEventId = step.LoadLatestEventId();
   core::mailConfig = step.LoadConfiguration();
   // Records the file's time so that the first poll does not load it again.
   if (auto [changed, mtime] = step.CheckConfigModified(); changed) step.UpdateLastModified(mtime);
+  status.Started();
 
   Ticker ticker(*options.clock, options.period);
   while (ticker.Wait(ctx)) {
+    const PollStatus::Poll poll = status.Begin();  // writes the status file when the poll ends
     core::PendingEvents eventsPending;
 
     // The time is recorded first, so a file that fails to load is not tried
