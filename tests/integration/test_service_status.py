@@ -125,7 +125,7 @@ class ServiceStatusFile(unittest.TestCase):
             self.assertNotIn(b"pw-Secret-42", f.read())
         # Nothing of it in the log or on the console.
         log = self.notifier.log()
-        self.assertFalse([m for m in log if "status" in m or "starting" in m], log)
+        self.assertFalse([m for m in log if status_checks.mentions_status(m)], log)
         self.assertEqual(self.notifier.stderr(), b"")
         self.assertEqual(self.notifier.stdout(), b"Received stop signal: terminated")
 

@@ -61,3 +61,10 @@ def check_fields(test, status):
     failed = status["state"].endswith("failed")
     test.assertEqual(status["error"] is not None, failed, status)
     test.assertEqual(status["failing_since"] is not None, failed, status)
+
+
+def mentions_status(message):
+    """Whether a log message speaks of the status file or its states."""
+    return any(word in message for word in
+               ["status.json", "starting", "events mailed", "nothing new", "tool failed",
+                "mail failed", "configuration failed"])

@@ -145,7 +145,7 @@ class ServiceStatusUnderWine(unittest.TestCase):
         self.assertEqual(reader.bad, [])
         self.assertGreater(reader.reads, 0)
         log = service_runs.log_messages(self.log)
-        self.assertFalse([m for m in log if "status" in m or "starting" in m], log)
+        self.assertFalse([m for m in log if status_checks.mentions_status(m)], log)
 
     def test_2_a_kill_at_any_moment_leaves_a_readable_file(self):
         rng = random.Random(7)
