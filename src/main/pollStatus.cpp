@@ -1,5 +1,6 @@
 #include "main/pollStatus.h"
 
+#include <string_view>
 #include <utility>
 
 #include "logger/logger.h"
@@ -12,9 +13,11 @@ namespace {
 // quote what it was sent, and the status file is read by more eyes than the
 // configuration.
 std::string Masked(std::string text, const std::string& secret) {
+  constexpr std::string_view kMask = "********";
   if (secret.empty()) return text;
-  for (size_t at = text.find(secret); at != std::string::npos; at = text.find(secret, at + 8))
-    text.replace(at, secret.size(), "********");
+  for (size_t at = text.find(secret); at != std::string::npos;
+       at = text.find(secret, at + kMask.size()))
+    text.replace(at, secret.size(), kMask);
   return text;
 }
 
