@@ -191,7 +191,18 @@ void ReportWriteError(platform::SystemTime entry, const norvex::Error& err) {
   (void)platform::WriteStderr(View(report));
 }
 
+thread_local ErrorLineCapture* currentCapture = nullptr;
+
 }  // namespace
+
+struct CaptureAccess {
+  static void Note(std::string_view message) {
+    if (currentCapture != nullptr) currentCapture->last_.emplace(message);
+  }
+};
+
+ErrorLineCapture::ErrorLineCapture() : outer_(currentCapture) { currentCapture = this; }
+ErrorLineCapture::~ErrorLineCapture() { currentCapture = outer_; }
 
 std::string addColor(Color c, std::string_view s) { return fmt::format("\x1b[{}m{}\x1b[0m", c, s); }
 
@@ -267,10 +278,12 @@ void EmitLine(Sink sink, Level level, PutMessage message) {
     std::lock_guard lock(stderrMu);
     err = platform::WriteStderr(View(line));
   } else {
+    AppendFilePrefix(line, entry, level);
+    const size_t start = line.size();
+    message(line);
+    if (level >= ErrorLevel) CaptureAccess::Note(View(line).substr(start));
     FileWriter* writer = fileWriter.load(std::memory_order_acquire);
     if (writer == nullptr) return;  // New() has not run: nowhere to write
-    AppendFilePrefix(line, entry, level);
-    message(line);
     line.push_back('\n');
     err = writer->Write(View(line));
   }

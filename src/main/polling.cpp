@@ -6,6 +6,7 @@
 #include "base/stopDeadline.h"
 #include "core/mailSender.h"
 #include "logger/logger.h"
+#include "main/pollStatus.h"
 
 namespace app {
 
@@ -59,6 +60,7 @@ PollingSteps PollingSteps::Product() {
         return core::SendEventMail(c, lines);
       },
       .UpdateLatestEventId = [](const core::LatestEventId& id) { core::UpdateLatestEventId(id); },
+      .WriteStatus = [](const core::ServiceStatus& s) { core::WriteStatusFile(s); },
   };
 }
 
@@ -121,7 +123,8 @@ std::string SecondsText(std::chrono::milliseconds d) {
 }  // namespace
 
 void StartMailNotificationService(std::stop_token ctx, const PollingOptions& options) {
-  const PollingSteps& step = options.steps;
+  PollStatus status(options.steps.WriteStatus);
+  const PollingSteps step = status.Observe(options.steps);
   // A stop lets the poll in progress finish, but within the grace: the waits
   // of its tool run and its mail end by then (base/stopDeadline.h).
   const norvex::StopDeadline stopDeadline(ctx, options.stopGrace);
@@ -130,9 +133,11 @@ void StartMailNotificationService(std::stop_token ctx, const PollingOptions& opt
   core::mailConfig = step.LoadConfiguration();
   // Records the file's time so that the first poll does not load it again.
   if (auto [changed, mtime] = step.CheckConfigModified(); changed) step.UpdateLastModified(mtime);
+  status.Started();
 
   Ticker ticker(*options.clock, options.period);
   while (ticker.Wait(ctx)) {
+    const PollStatus::Poll poll = status.Begin();  // writes the status file when the poll ends
     const PollOutcome outcome = GuardedPoll(step, latestEventId);
     if (stopDeadline.Passed() && outcome != PollOutcome::kMailed &&
         outcome != PollOutcome::kNothingNew)

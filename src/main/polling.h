@@ -13,6 +13,7 @@
 
 #include "core/configParser.h"
 #include "core/eventHandle.h"
+#include "core/statusFile.h"
 
 namespace app {
 
@@ -66,6 +67,8 @@ struct PollingSteps {
   std::function<bool(const core::MailConfiguration&, const std::vector<std::string>&)>
       SendEventMail;
   std::function<void(const core::LatestEventId&)> UpdateLatestEventId;
+  // Replaces the status file for monitoring.
+  std::function<void(const core::ServiceStatus&)> WriteStatus;
 
   static PollingSteps Product();
 };

@@ -33,6 +33,30 @@ class SystemdUnit(unittest.TestCase):
         self.assertIn("ExecStart=/opt/trevalon/bin/norvex_mail_notification --service", text)
         self.assertIn("Environment=TREVALON_HOME=/opt/trevalon", text)
 
+    def test_unit_lets_a_poll_end_and_keeps_the_controller_reachable(self):
+        settings = {}
+        with open(UNIT) as f:
+            for line in f.read().replace("\\\n", " ").splitlines():
+                key, sep, value = line.partition("=")
+                if sep and not line.startswith("#"):
+                    settings.setdefault(key, []).append(value)
+        # SIGTERM to the notifier alone; systemd waits past the 30 s a poll gets.
+        self.assertEqual(settings["KillMode"], ["mixed"])
+        self.assertGreater(int(settings["TimeoutStopSec"][0]), 30)
+        # The tool needs the controller's device nodes and a writable folder.
+        for closing in ["PrivateDevices", "DevicePolicy", "DeviceAllow", "ProtectClock"]:
+            self.assertNotIn(closing, settings)
+        self.assertEqual(settings["WorkingDirectory"], ["/opt/trevalon/logs"])
+        self.assertEqual(settings["ReadWritePaths"], ["/opt/trevalon/conf /opt/trevalon/logs"])
+
+    @unittest.skipUnless(shutil.which("systemd-analyze"), "systemd-analyze not installed")
+    def test_unit_is_sandboxed(self):
+        run = subprocess.run(["systemd-analyze", "security", "--offline=true", UNIT],
+                             capture_output=True, text=True)
+        exposure = float(run.stdout.rsplit("level for norvex-mail-notification.service: ", 1)[1]
+                         .split()[0])
+        self.assertLessEqual(exposure, 4.5, run.stdout)
+
 
 class InstallTree(unittest.TestCase):
     def test_cmake_install_layout(self):

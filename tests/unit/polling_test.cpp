@@ -132,12 +132,15 @@ std::vector<EventResult> Events(std::initializer_list<int64_t> ids) {
 // the results after the loop parks (RunUntil) or ends, so a mutex guards all.
 struct World {
   std::mutex mu;
-  // Controller: what the tool lists; nullopt for a failed run.
+  // Controller: what the tool lists; nullopt for a failed run, which logs
+  // toolFailure when one is set.
   std::optional<std::vector<EventResult>> listed = Events({});
+  std::string toolFailure;
   std::function<void()> onFetch;  // runs at each fetch (outside the lock)
   std::function<void()> onSend;   // runs at each mail (outside the lock)
   // Mail server.
   bool mailWorks = true;
+  std::string mailFailure;  // logged when a mail fails
   std::vector<std::vector<int64_t>> attempts;  // ids of each report tried
   std::vector<std::vector<int64_t>> delivered;
   // Progress file.
@@ -146,6 +149,10 @@ struct World {
   // Configuration file.
   int64_t fileMtime = 100;
   int64_t recordedMtime = 0;
+  std::string configFailure;  // logged by each load when set
+  core::MailConfiguration config;
+  // Status file.
+  std::vector<core::ServiceStatus> statuses;
   std::vector<std::string> journal;  // configuration steps in order
   int fetches = 0;
   std::vector<std::chrono::nanoseconds> pollTimes;
@@ -161,7 +168,11 @@ struct World {
     s.LoadConfiguration = [this] {
       std::lock_guard lock(mu);
       journal.push_back("load config");
-      return core::MailConfiguration();
+      if (!configFailure.empty()) {
+        logger::FileErrorf("{}", configFailure);
+        return core::MailConfiguration();
+      }
+      return config;
     };
     s.CheckConfigModified = [this]() -> std::pair<bool, int64_t> {
       std::lock_guard lock(mu);
@@ -181,6 +192,7 @@ struct World {
       if (onFetch) onFetch();
       std::lock_guard lock(mu);
       ++fetches;
+      if (!listed && !toolFailure.empty()) logger::FileErrorf("{}", toolFailure);
       return listed;
     };
     // The whole selection rule, without depending on the controller part.
@@ -203,12 +215,17 @@ struct World {
       std::lock_guard lock(mu);
       attempts.push_back(ids);
       if (mailWorks) delivered.push_back(ids);
+      if (!mailWorks) logger::FileErrorf("{}", mailFailure);
       return mailWorks;
     };
     s.UpdateLatestEventId = [this](const LatestEventId& id) {
       std::lock_guard lock(mu);
       progressFile = id;
       progressWrites.push_back(id);
+    };
+    s.WriteStatus = [this](const core::ServiceStatus& status) {
+      std::lock_guard lock(mu);
+      statuses.push_back(status);
     };
     return s;
   }
@@ -384,6 +401,100 @@ TEST_F(PollingLoop, ALongPollIsFollowedByOneImmediatePollThenTheGrid) {
     job.join();
     EXPECT_EQ(world.pollTimes, expected);
   }
+}
+
+// What the status file says after each poll.
+TEST_F(PollingLoop, TheStatusFollowsEveryPoll) {
+  using core::PollState;
+  world.progressFile = {-1, 2};
+  world.listed = Events({1, 2, 3});
+  world.mailFailure = "Send Mail Failed: 451 try again later";
+  Start();
+  RunPeriods(0);
+  ASSERT_EQ(world.statuses.size(), 1u);
+  EXPECT_EQ(world.statuses[0].state, PollState::Starting);
+  EXPECT_EQ(world.statuses[0].lastMailedEventId, 2);
+
+  RunPeriods(1);  // 3 is mailed
+  world.listed = std::nullopt;
+  world.toolFailure = "Get info Events Failed: exit status 3";
+  RunPeriods(3);  // two tool failures
+  world.listed = Events({1, 2, 3, 4, 5});
+  world.mailWorks = false;
+  RunPeriods(4);  // 4 and 5 wait
+  world.mailWorks = true;
+  RunPeriods(5);  // 4 and 5 are mailed
+  RunPeriods(6);  // nothing new
+
+  const auto& st = world.statuses;
+  ASSERT_EQ(st.size(), 7u);
+  struct Expected {
+    PollState state;
+    std::string error;
+    int64_t waiting, lastId;
+    bool failing, mailed;
+  };
+  const Expected expected[] = {
+      {PollState::Starting, "", 0, 2, false, false},
+      {PollState::EventsMailed, "", 0, 3, false, true},
+      {PollState::ToolFailed, "Get info Events Failed: exit status 3", 0, 3, true, true},
+      {PollState::ToolFailed, "Get info Events Failed: exit status 3", 0, 3, true, true},
+      {PollState::MailFailed, "Send Mail Failed: 451 try again later", 2, 3, true, true},
+      {PollState::EventsMailed, "", 0, 5, false, true},
+      {PollState::NothingNew, "", 0, 5, false, true},
+  };
+  for (size_t i = 0; i < st.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(st[i].state, expected[i].state);
+    EXPECT_EQ(st[i].error, expected[i].error);
+    EXPECT_EQ(st[i].eventsWaiting, expected[i].waiting);
+    EXPECT_EQ(st[i].lastMailedEventId, expected[i].lastId);
+    EXPECT_EQ(st[i].failingSince.has_value(), expected[i].failing);
+    EXPECT_EQ(st[i].lastMail.has_value(), expected[i].mailed);
+  }
+  // Failing since the first of the failing polls, the mail failure included.
+  EXPECT_EQ(core::Rfc3339(*st[4].failingSince), core::Rfc3339(st[2].pollTime));
+  EXPECT_EQ(core::Rfc3339(*st[3].failingSince), core::Rfc3339(st[2].pollTime));
+  // Nothing of it reaches the log but the lines the steps wrote themselves.
+  EXPECT_EQ(log.Count("Get info Events Failed: exit status 3"), 2);
+  EXPECT_EQ(log.Count("Send Mail Failed: 451 try again later"), 1);
+}
+
+TEST_F(PollingLoop, AConfigurationThatFailsToLoadIsTheCauseUntilOneLoads) {
+  using core::PollState;
+  world.configFailure = "Load Mail Config Failed: While parsing config: toml: bad";
+  world.listed = Events({1});
+  world.mailWorks = false;  // an empty configuration names no server
+  world.mailFailure = "Send Mail Failed: dial tcp :0: connection refused";
+  Start();
+  RunPeriods(1);
+  {
+    std::lock_guard lock(world.mu);
+    world.configFailure.clear();
+    world.fileMtime = 200;
+    world.mailWorks = true;
+  }
+  RunPeriods(2);
+  const auto& st = world.statuses;
+  ASSERT_EQ(st.size(), 3u);
+  EXPECT_EQ(st[1].state, PollState::ConfigurationFailed);
+  EXPECT_EQ(st[1].error, "Load Mail Config Failed: While parsing config: toml: bad");
+  EXPECT_EQ(st[1].eventsWaiting, 1);
+  EXPECT_TRUE(st[1].failingSince.has_value());
+  EXPECT_EQ(st[2].state, PollState::EventsMailed);
+  EXPECT_EQ(st[2].error, "");
+  EXPECT_FALSE(st[2].failingSince.has_value());
+}
+
+TEST_F(PollingLoop, TheStatusNeverShowsThePassword) {
+  world.config = *core::ParseConfiguration("[smtp.auth]\npassword = \"s3cret\"\n");
+  world.listed = Events({1});
+  world.mailWorks = false;
+  world.mailFailure = "Send Mail Failed: 501 cannot decode s3cret or s3cret";
+  Start();
+  RunPeriods(1);
+  ASSERT_EQ(world.statuses.size(), 2u);
+  EXPECT_EQ(world.statuses[1].error, "Send Mail Failed: 501 cannot decode ******** or ********");
 }
 
 // The same loop on the real clock with a period of a few milliseconds.

@@ -1,0 +1,123 @@
+#include "main/pollStatus.h"
+
+#include <string_view>
+#include <utility>
+
+#include "logger/logger.h"
+
+namespace app {
+
+namespace {
+
+// The text with every occurrence of `secret` masked: a server's reply may
+// quote what it was sent, and the status file is read by more eyes than the
+// configuration.
+std::string Masked(std::string text, const std::string& secret) {
+  constexpr std::string_view kMask = "********";
+  if (secret.empty()) return text;
+  for (size_t at = text.find(secret); at != std::string::npos;
+       at = text.find(secret, at + kMask.size()))
+    text.replace(at, secret.size(), kMask);
+  return text;
+}
+
+}  // namespace
+
+PollStatus::PollStatus(Write write, Now now) : write_(std::move(write)), now_(std::move(now)) {}
+
+PollingSteps PollStatus::Observe(PollingSteps steps) {
+  steps.LoadLatestEventId = [this, load = std::move(steps.LoadLatestEventId)] {
+    core::LatestEventId id = load();
+    status_.lastMailedEventId = id.EventId;
+    return id;
+  };
+  steps.LoadConfiguration = [this, load = std::move(steps.LoadConfiguration)] {
+    logger::ErrorLineCapture failure;
+    core::MailConfiguration config = load();
+    configurationError_ = failure.Last();
+    return config;
+  };
+  steps.GetNorvexEvents = [this, fetch = std::move(steps.GetNorvexEvents)](
+                              const core::MailConfiguration& config) {
+    logger::ErrorLineCapture failure;
+    auto events = fetch(config);
+    if (failure.Last() && !events) {
+      toolError_ = failure.Last();
+    } else if (!events || events->empty()) {
+      status_.eventsWaiting = 0;  // the controller lists nothing to mail
+    }
+    return events;
+  };
+  steps.SelectPendingEvents = [this, select = std::move(steps.SelectPendingEvents)](
+                                  std::vector<core::EventResult> events, int64_t lastId) {
+    auto pending = select(std::move(events), lastId);
+    status_.eventsWaiting = static_cast<int64_t>(pending.size());
+    return pending;
+  };
+  steps.SendEventMail = [this, send = std::move(steps.SendEventMail)](
+                            const core::MailConfiguration& config,
+                            const std::vector<std::string>& lines) {
+    logger::ErrorLineCapture failure;
+    const bool sent = send(config, lines);
+    if (sent) {
+      mailed_ = true;
+      status_.eventsWaiting = 0;
+      status_.lastMail = platform::ToLocal(now_());
+    } else {
+      mailError_ = Masked(failure.Last().value_or(""), config.GetText("smtp.auth.password"));
+    }
+    return sent;
+  };
+  steps.UpdateLatestEventId = [this, update = std::move(steps.UpdateLatestEventId)](
+                                  const core::LatestEventId& id) {
+    status_.lastMailedEventId = id.EventId;
+    update(id);
+  };
+  return steps;
+}
+
+void PollStatus::Started() {
+  status_.pollTime = platform::ToLocal(now_());
+  status_.state = core::PollState::Starting;
+  write_(status_);
+}
+
+PollStatus::Poll PollStatus::Begin() {
+  status_.pollTime = platform::ToLocal(now_());
+  toolError_.reset();
+  mailError_.reset();
+  mailed_ = false;
+  return Poll(*this);
+}
+
+PollStatus::Poll::Poll(PollStatus& status) : status_(status) {}
+PollStatus::Poll::~Poll() { status_.Finish(); }
+
+void PollStatus::Finish() {
+  using core::PollState;
+  // A configuration that failed to load is the cause of whatever follows.
+  if (configurationError_) {
+    status_.state = PollState::ConfigurationFailed;
+    status_.error = *configurationError_;
+  } else if (mailError_) {
+    status_.state = PollState::MailFailed;
+    status_.error = *mailError_;
+  } else if (mailed_) {
+    status_.state = PollState::EventsMailed;
+    status_.error.clear();
+  } else if (toolError_) {
+    status_.state = PollState::ToolFailed;
+    status_.error = *toolError_;
+  } else {
+    status_.state = PollState::NothingNew;
+    status_.error.clear();
+  }
+  const bool failed = status_.state != PollState::EventsMailed && status_.state != PollState::NothingNew;
+  if (!failed)
+    status_.failingSince.reset();
+  else if (!status_.failingSince)
+    status_.failingSince = status_.pollTime;
+  write_(status_);
+}
+
+}  // namespace app
