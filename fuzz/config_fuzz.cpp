@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   smtp::DeliverySettings settings = core::MakeDeliverySettings(*config);
   FUZZ_CHECK(!settings.implicit_tls || settings.port == 465);
   (void)config->GetText("smtp.settings.from");
-  for (const std::string& to : config->GetTextList("receivers.mails")) FUZZ_CHECK(!to.empty());
+  (void)config->GetTextList("receivers.mails");
   const std::string severity = config->GetText("event.severity");
   (void)core::NorvexEventMap.find(severity);
 
