@@ -8,10 +8,20 @@
 #include <cerrno>
 #include <string>
 
+#include "platform/fileCalls_posix.h"
 #include "platform/fs.h"
 #include "platform/platform.h"
 
 namespace platform {
+
+FileCalls fileCalls = {
+    .open = [](const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); },
+    .write = ::write,
+    .fsync = ::fsync,
+    .close = ::close,
+    .rename = ::rename,
+    .unlink = ::unlink,
+};
 
 namespace {
 
@@ -24,13 +34,13 @@ class PosixFile final : public WritableFile {
  public:
   PosixFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
   ~PosixFile() override {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0) fileCalls.close(fd_);
   }
   using WritableFile::Write;
   norvex::Status Write(std::string_view data, size_t& written) override {
     written = 0;
     while (written < data.size()) {
-      ssize_t n = ::write(fd_, data.data() + written, data.size() - written);
+      ssize_t n = fileCalls.write(fd_, data.data() + written, data.size() - written);
       if (n < 0) {
         if (errno == EINTR) continue;
         return OsError("write", path_, errno);
@@ -40,13 +50,13 @@ class PosixFile final : public WritableFile {
     return std::nullopt;
   }
   norvex::Status Sync() override {
-    if (::fsync(fd_) != 0) return OsError("sync", path_, errno);
+    if (fileCalls.fsync(fd_) != 0) return OsError("sync", path_, errno);
     return std::nullopt;
   }
   norvex::Status Close() override {
     int fd = fd_;
     fd_ = -1;
-    if (fd >= 0 && ::close(fd) != 0) return OsError("close", path_, errno);
+    if (fd >= 0 && fileCalls.close(fd) != 0) return OsError("close", path_, errno);
     return std::nullopt;
   }
 
@@ -58,7 +68,7 @@ class PosixFile final : public WritableFile {
 norvex::Result<std::unique_ptr<WritableFile>> Open(const std::string& path, int flags, mode_t mode) {
   int fd;
   do {
-    fd = ::open(path.c_str(), flags | O_CLOEXEC, mode);
+    fd = fileCalls.open(path.c_str(), flags | O_CLOEXEC, mode);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) return std::unexpected(OsError("open", path, errno));
   return std::make_unique<PosixFile>(fd, path);
@@ -124,10 +134,10 @@ norvex::Status WriteFileAtomic(const std::string& path, std::string_view data, u
   if (!err) err = file->Sync();
   norvex::Status closed = file->Close();
   if (!err) err = closed;
-  if (!err && ::rename(tmp.c_str(), path.c_str()) != 0)
+  if (!err && fileCalls.rename(tmp.c_str(), path.c_str()) != 0)
     err = norvex::MakeError("rename " + tmp + " " + path + ": " + ErrorText(errno), errno);
   if (err) {
-    ::unlink(tmp.c_str());
+    fileCalls.unlink(tmp.c_str());
     return err;
   }
   // Make the rename itself durable.
@@ -164,13 +174,13 @@ norvex::Status MakeDirectories(const std::string& path, uint32_t permissions) {
 }
 
 norvex::Status Rename(const std::string& from, const std::string& to) {
-  if (::rename(from.c_str(), to.c_str()) != 0)
+  if (fileCalls.rename(from.c_str(), to.c_str()) != 0)
     return norvex::MakeError("rename " + from + " " + to + ": " + ErrorText(errno), errno);
   return std::nullopt;
 }
 
 norvex::Status Remove(const std::string& path) {
-  if (::unlink(path.c_str()) != 0) return OsError("remove", path, errno);
+  if (fileCalls.unlink(path.c_str()) != 0) return OsError("remove", path, errno);
   return std::nullopt;
 }
 

@@ -221,6 +221,66 @@ TEST(ConfigParse, MalformedDocumentsAreErrors) {
   EXPECT_TRUE(config.error().message.ends_with("(line 2, column 5)")) << config.error().message;
 }
 
+// toml++ 3.3.0 misclassified these characters (undefined behaviour) where
+// it looks for white space: outside strings, after a value that runs into a
+// quote, after a backslash in a multi-line string. Each is a plain error.
+TEST(ConfigParse, NonAsciiWhereWhiteSpaceMayStandIsAnError) {
+  const char* const cases[] = {
+      "\xCD\x98",  // U+0358
+      "a = 1 \uFB30",
+      "a = 1\n[t] \u2C60",
+      "a = 0\"\u00E9\"",
+      "a = \"\"\"\\\u015C\"\"\"",
+      "a = [1,\n\u00E9]",
+  };
+  for (const char* toml : cases) {
+    SCOPED_TRACE(toml);
+    auto config = core::ParseConfiguration(toml);
+    ASSERT_FALSE(config);
+    EXPECT_TRUE(config.error().message.starts_with("While parsing config: toml: "));
+    EXPECT_NE(config.error().message.find("(line "), std::string::npos) << config.error().message;
+  }
+  auto config = core::ParseConfiguration("port = 587 \u00E9");
+  ASSERT_FALSE(config);
+  EXPECT_EQ(config.error().message,
+            "While parsing config: toml: Error while parsing key-value pair: expected a comment or "
+            "whitespace, saw '\u00E9' (line 1, column 12)");
+}
+
+TEST(ConfigParse, NonAsciiInsideStringsAndCommentsStays) {
+  const auto config = Parse(R"(# Notifier éŜ Ⱡ
+a = "é \" # Ŝ" # é
+b = 'é " Ŝ'
+c = """
+é "" \"\"\" Ŝ"""
+d = '''
+é '' Ŝ''''
+f = """line \
+    Ŝ é"""
+"é" = "Ŝ" # """ é
+e = ["é", # Ŝ
+     'Ⱡ']
+)");
+  EXPECT_EQ(config.GetText("a"), R"(é " # Ŝ)");
+  EXPECT_EQ(config.GetText("b"), R"(é " Ŝ)");
+  EXPECT_EQ(config.GetText("c"), R"(é "" """ Ŝ)");
+  EXPECT_EQ(config.GetText("d"), "é '' Ŝ'");
+  EXPECT_EQ(config.GetText("f"), "line Ŝ é");
+  EXPECT_EQ(config.GetText("é"), "Ŝ");
+  EXPECT_EQ(config.GetTextList("e"), (Texts{"é", "Ⱡ"}));
+}
+
+// toml++ asserts on these before reporting them; its asserts are off in
+// every build, so each is a plain parse error.
+TEST(ConfigParse, DocumentsThatTripLibraryAssertsAreErrors) {
+  for (const char* toml : {"[{", "0=0000-05-07T:", "0=[}"}) {
+    SCOPED_TRACE(toml);
+    auto config = core::ParseConfiguration(toml);
+    ASSERT_FALSE(config);
+    EXPECT_TRUE(config.error().message.starts_with("While parsing config: toml: "));
+  }
+}
+
 const char kFullFile[] = R"([event]
 severity = "warning"
 

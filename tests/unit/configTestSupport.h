@@ -17,6 +17,7 @@
 #include "logger/logger.h"
 #include "platform/fs.h"
 #include "platform/platform.h"
+#include "platform/process.h"
 
 namespace configtest {
 
@@ -103,9 +104,7 @@ class LogCapture {
 
  private:
   static void SetHome(const std::string& home) {
-    // putenv keeps the text it is given, so each one lives on.
-    auto* entry = new std::string("TREVALON_HOME=" + home);
-    putenv(entry->data());
+    (void)platform::SetEnv("TREVALON_HOME", home);
     logger::New();
   }
 

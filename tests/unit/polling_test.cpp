@@ -18,6 +18,7 @@
 #include "core/common.h"
 #include "logger/logger.h"
 #include "platform/platform.h"
+#include "platform/process.h"
 #include "smtp/smtp.h"
 #include "smtp_fake_peer.h"
 
@@ -36,11 +37,10 @@ class LogFile {
     dir_ = fs::temp_directory_path() / ("norvex-polling-" + std::to_string(std::random_device{}()));
     fs::create_directories(dir_ / "logs");
     fs::create_directories(dir_ / "Trevalon" / "logs");
-    static std::string home, programFiles;
-    home = "TREVALON_HOME=" + dir_.string();
-    programFiles = "ProgramFiles=" + dir_.string();
-    putenv(home.data());
-    putenv(programFiles.data());
+    // Copied into the environment: a putenv'd string that a later fixture
+    // changes would leave the environment pointing at freed memory.
+    (void)platform::SetEnv("TREVALON_HOME", dir_.string());
+    (void)platform::SetEnv("ProgramFiles", dir_.string());
     logger::New();
   }
   ~LogFile() {
