@@ -1,8 +1,177 @@
+// The rules of a run, the same on every OS: its time limit (cut short by a stop
+// request), the size limit of standard output, the cap on standard error, the
+// read and wait loops and every failure text. The system calls are in
+// process_posix.cpp and process_windows.cpp (processSystem.h).
 #include "platform/process.h"
+
+#include <algorithm>
+#include <cctype>
 
 #include <fmt/format.h>
 
+#include "base/stopDeadline.h"
+#include "platform/processSystem.h"
+
 namespace platform {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::string DurationText(std::chrono::milliseconds d) {
+  if (d.count() % 1000 == 0) return fmt::format("{}s", d.count() / 1000);
+  return fmt::format("{}ms", d.count());
+}
+
+class Run final : public Process {
+ public:
+  Run(std::string name, std::unique_ptr<Child> child, const RunLimits& limits)
+      : name_(std::move(name)),
+        child_(std::move(child)),
+        limits_(limits),
+        deadline_(Clock::now() + limits.timeout) {}
+
+  std::string_view ReadStdout() override {
+    while (child_->IsOpen(Child::kStdout) && !failure_) {
+      std::string_view piece = Pump();
+      if (!piece.empty()) return piece;
+    }
+    return {};
+  }
+
+  norvex::Status Wait() override {
+    while ((child_->IsOpen(Child::kStdout) || child_->IsOpen(Child::kStderr)) && !failure_) Pump();
+    // Both pipes are closed; the tool may still run (it can close them early).
+    for (bool exited = false; !failure_ && !exited;) {
+      const std::chrono::milliseconds timeout = Remaining();
+      if (timeout.count() == 0) {
+        FailIfTimeUp();
+        continue;
+      }
+      auto done = child_->AwaitExit(timeout);
+      if (!done) Fail(done.error());
+      else if (!(exited = *done)) FailIfTimeUp();
+    }
+    if (failure_) {
+      child_->Kill();
+      child_->ClosePipes();
+      (void)child_->Reap();
+      return failure_;
+    }
+    auto exit = child_->Reap();
+    if (!exit) return exit.error();
+    if (!exit->signal.empty()) {
+      std::string name = exit->signal;
+      name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
+      return norvex::MakeError("signal: " + name);
+    }
+    if (exit->code == 0) return std::nullopt;
+    return norvex::MakeError(ExitStatusText(exit->code));
+  }
+
+  const std::string& Stderr() const override { return stderr_; }
+
+ private:
+  // How long to wait before looking at the time limit again (the tool's own,
+  // or what a stop request leaves), rounded up; 0 once it has passed.
+  std::chrono::milliseconds Remaining() const {
+    const Clock::time_point now = Clock::now();
+    if (now >= norvex::CapByStop(deadline_)) return {};
+    auto left = std::chrono::ceil<std::chrono::milliseconds>(norvex::NextStopCheck(deadline_) - now);
+    return std::max(left, std::chrono::milliseconds{0});
+  }
+
+  void Fail(norvex::Error error) {
+    if (!failure_) failure_ = std::move(error);
+    child_->Kill();
+  }
+
+  // After a wait of Remaining() ran out.
+  void FailIfTimeUp() {
+    if (Clock::now() < norvex::CapByStop(deadline_)) return;
+    if (norvex::CutByStop(deadline_)) return Fail(norvex::MakeError(StoppedText(name_)));
+    Fail(norvex::MakeError(
+        fmt::format("{} timed out after {} and was killed", name_, DurationText(limits_.timeout))));
+  }
+
+  // Reads what has come on `pipe`; a failure names the stream.
+  std::string_view Read(Child::Pipe pipe) {
+    auto got = child_->Read(pipe);
+    if (got) return *got;
+    const char* stream = pipe == Child::kStdout ? "standard output" : "standard error";
+    Fail(norvex::MakeError(fmt::format("read {}'s {}: {}", name_, stream, got.error().message),
+                           got.error().code));
+    return {};
+  }
+
+  // One wait for either pipe and one read from each that is ready. Returns
+  // the standard output that came.
+  std::string_view Pump() {
+    const std::chrono::milliseconds timeout = Remaining();
+    if (timeout.count() == 0) {
+      FailIfTimeUp();
+      return {};
+    }
+    auto ready = child_->AwaitPipes(timeout);
+    if (!ready) {
+      Fail(ready.error());
+      return {};
+    }
+    if (!ready->out && !ready->err) {
+      FailIfTimeUp();
+      return {};
+    }
+    if (ready->err) {
+      std::string_view got = Read(Child::kStderr);
+      // Standard error is only ever shown; past the limit it is dropped.
+      const size_t room = limits_.max_stdout - std::min(limits_.max_stdout, stderr_.size());
+      stderr_.append(got.substr(0, room));
+    }
+    if (!ready->out || failure_) return {};
+    std::string_view got = Read(Child::kStdout);
+    total_ += got.size();
+    if (total_ > limits_.max_stdout) {
+      Fail(norvex::MakeError(fmt::format(
+          "{} wrote more than {} bytes to standard output and was killed", name_,
+          limits_.max_stdout)));
+      return {};
+    }
+    return got;
+  }
+
+  const std::string name_;
+  const std::unique_ptr<Child> child_;
+  const RunLimits limits_;
+  const Clock::time_point deadline_;
+  size_t total_ = 0;
+  std::string stderr_;
+  norvex::Status failure_;
+};
+
+}  // namespace
+
+std::string Quoted(std::string_view s) {
+  std::string q = "\"";
+  for (char c : s) {
+    if (c == '"' || c == '\\') q += '\\';
+    q += c;
+  }
+  return q + "\"";
+}
+
+norvex::Error ExecError(std::string_view name, std::string_view what, int code) {
+  return norvex::MakeError(fmt::format("exec: {}: {}", Quoted(name), what), code);
+}
+
+norvex::Result<std::unique_ptr<Process>> Process::Start(std::string_view name,
+                                                        const std::vector<std::string>& args,
+                                                        const RunLimits& limits) {
+  auto path = LookPath(name);
+  if (!path) return std::unexpected(path.error());
+  auto child = StartChild(*path, name, args);
+  if (!child) return std::unexpected(child.error());
+  return std::make_unique<Run>(std::string(name), std::move(*child), limits);
+}
 
 std::string StoppedText(std::string_view name) {
   return fmt::format("{} was killed: the stop request left it no more time", name);

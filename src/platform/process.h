@@ -3,6 +3,8 @@
 // shell, standard input from the null device, standard output and standard
 // error through two pipes that are read at the same time, environment and
 // current directory inherited. Every run is bounded in time and in output.
+// The rules of a run are in process.cpp, over the system calls of
+// processSystem.h (process_posix.cpp, process_windows.cpp).
 
 #include <chrono>
 #include <cstddef>

@@ -1,3 +1,5 @@
+// The process runner's system calls on Linux: fork/exec, poll, read, kill,
+// waitpid.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -8,37 +10,21 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cctype>
+#include <algorithm>
 #include <cerrno>
 #include <thread>
 
 #include <fmt/format.h>
 
-#include "base/stopDeadline.h"
 #include "platform/platform.h"
 #include "platform/process.h"
+#include "platform/processSystem.h"
 
 extern char** environ;
 
 namespace platform {
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-// Go's %q for the plain names met here; quotes and backslashes escaped.
-std::string Quoted(std::string_view s) {
-  std::string q = "\"";
-  for (char c : s) {
-    if (c == '"' || c == '\\') q += '\\';
-    q += c;
-  }
-  return q + "\"";
-}
-
-norvex::Error ExecError(std::string_view name, std::string_view what, int code = 0) {
-  return norvex::MakeError(fmt::format("exec: {}: {}", Quoted(name), what), code);
-}
 
 // 0 when `path` is a file this process may execute, else the errno.
 int CheckExecutable(const std::string& path) {
@@ -47,11 +33,6 @@ int CheckExecutable(const std::string& path) {
   if (S_ISDIR(st.st_mode)) return EISDIR;
   if (::faccessat(AT_FDCWD, path.c_str(), X_OK, AT_EACCESS) != 0) return errno;
   return 0;
-}
-
-std::string DurationText(std::chrono::milliseconds d) {
-  if (d.count() % 1000 == 0) return fmt::format("{}s", d.count() / 1000);
-  return fmt::format("{}ms", d.count());
 }
 
 void CloseFd(int& fd) {
@@ -79,201 +60,116 @@ norvex::Status MakePipe(int fds[2]) {
   return std::nullopt;
 }
 
-class PosixProcess final : public Process {
- public:
-  PosixProcess(std::string name, pid_t pid, int out, int err, const RunLimits& limits)
-      : name_(std::move(name)),
-        pid_(pid),
-        out_(out),
-        err_(err),
-        // Not there before Linux 5.3; then the exit is watched by polling.
-        pidfd_(static_cast<int>(::syscall(SYS_pidfd_open, pid, 0))),
-        limits_(limits),
-        deadline_(Clock::now() + limits.timeout) {}
+int PollTimeout(std::chrono::milliseconds timeout) {
+  return static_cast<int>(std::min<std::chrono::milliseconds::rep>(timeout.count(), INT32_MAX));
+}
 
-  ~PosixProcess() override {
+norvex::Error SystemError(std::string_view call, int code) {
+  return norvex::MakeError(fmt::format("{}: {}", call, ErrorText(code)), code);
+}
+
+class PosixChild final : public Child {
+ public:
+  PosixChild(pid_t pid, int out, int err)
+      : pid_(pid),
+        fds_{out, err},
+        // Not there before Linux 5.3; then the exit is watched by polling.
+        pidfd_(static_cast<int>(::syscall(SYS_pidfd_open, pid, 0))) {}
+
+  ~PosixChild() override {
     if (!reaped_) {
       Kill();
-      Reap();
+      (void)Reap();
     }
-    CloseFd(out_);
-    CloseFd(err_);
+    ClosePipes();
     CloseFd(pidfd_);
   }
 
-  std::string_view ReadStdout() override {
-    while (out_ >= 0 && !failure_) {
-      size_t n = Pump();
-      if (n > 0) return {chunk_, n};
+  bool IsOpen(Pipe pipe) const override { return fds_[pipe] >= 0; }
+
+  norvex::Result<Ready> AwaitPipes(std::chrono::milliseconds timeout) override {
+    pollfd fds[2];
+    nfds_t n = 0;
+    for (int fd : fds_)
+      if (fd >= 0) fds[n++] = {fd, POLLIN, 0};
+    Ready ready;
+    if (n == 0) return ready;
+    if (::poll(fds, n, PollTimeout(timeout)) < 0) {
+      if (errno == EINTR) return ready;
+      return std::unexpected(SystemError("poll", errno));
     }
-    return {};
+    for (nfds_t i = 0; i < n; ++i) {
+      if (fds[i].revents == 0) continue;
+      (fds[i].fd == fds_[kStdout] ? ready.out : ready.err) = true;
+    }
+    return ready;
   }
 
-  norvex::Status Wait() override {
-    while ((out_ >= 0 || err_ >= 0) && !failure_) Pump();
-    if (!failure_) AwaitExit();
-    if (failure_) {
-      Kill();
-      CloseFd(out_);
-      CloseFd(err_);
-      Reap();
-      return failure_;
-    }
-    Reap();
-    if (WIFEXITED(status_)) {
-      int code = WEXITSTATUS(status_);
-      if (code == 0) return std::nullopt;
-      return norvex::MakeError(ExitStatusText(static_cast<unsigned long>(code)));
-    }
-    if (WIFSIGNALED(status_)) {
-      const char* descr = ::sigdescr_np(WTERMSIG(status_));
-      std::string name = descr ? descr : fmt::format("{}", WTERMSIG(status_));
-      if (!name.empty()) name[0] = static_cast<char>(std::tolower(name[0]));
-      return norvex::MakeError("signal: " + name);
-    }
-    return norvex::MakeError(fmt::format("wait status {:#x}", status_));
+  norvex::Result<std::string_view> Read(Pipe pipe) override {
+    ssize_t n;
+    do {
+      n = ::read(fds_[pipe], buf_, sizeof buf_);
+    } while (n < 0 && errno == EINTR);
+    if (n < 0) return norvex::Fail(ErrorText(errno), errno);
+    if (n == 0) CloseFd(fds_[pipe]);
+    return std::string_view(buf_, static_cast<size_t>(n));
   }
 
-  const std::string& Stderr() const override { return stderr_; }
-
- private:
-  // Milliseconds to wait before looking at the time limit again (the tool's
-  // own, or what a stop request leaves), rounded up; 0 once it has passed.
-  int Remaining() const {
-    const Clock::time_point now = Clock::now();
-    if (now >= norvex::CapByStop(deadline_)) return 0;
-    auto left = std::chrono::ceil<std::chrono::milliseconds>(norvex::NextStopCheck(deadline_) - now).count();
-    if (left <= 0) return 0;
-    return left > INT32_MAX ? INT32_MAX : static_cast<int>(left);
-  }
-
-  void Fail(std::string text, int code = 0) {
-    if (!failure_) failure_ = norvex::MakeError(std::move(text), code);
-    Kill();
-  }
-
-  // After a wait of Remaining() ran out.
-  void FailIfTimeUp() {
-    if (Clock::now() < norvex::CapByStop(deadline_)) return;
-    if (norvex::CutByStop(deadline_)) return Fail(StoppedText(name_));
-    Fail(fmt::format("{} timed out after {} and was killed", name_, DurationText(limits_.timeout)));
+  norvex::Result<bool> AwaitExit(std::chrono::milliseconds timeout) override {
+    if (pidfd_ >= 0) {
+      pollfd fd{pidfd_, POLLIN, 0};
+      int ready = ::poll(&fd, 1, PollTimeout(timeout));
+      if (ready >= 0 || errno == EINTR) return ready > 0;
+      return std::unexpected(SystemError("poll", errno));
+    }
+    pid_t done = ::waitpid(pid_, &status_, WNOHANG);
+    if (done == pid_) {
+      reaped_ = true;
+      return true;
+    }
+    if (done < 0 && errno != EINTR) {
+      reaped_ = true;
+      return std::unexpected(SystemError("wait", errno));
+    }
+    std::this_thread::sleep_for(std::min(timeout, std::chrono::milliseconds(10)));
+    return false;
   }
 
   // The group goes too, so a script's children do not keep the pipes open.
-  void Kill() {
+  void Kill() override {
     if (!reaped_ && !killed_) {
       ::kill(-pid_, SIGKILL);
       killed_ = true;
     }
   }
 
-  void Reap() {
-    if (reaped_) return;
-    while (::waitpid(pid_, &status_, 0) < 0) {
+  void ClosePipes() override {
+    for (int& fd : fds_) CloseFd(fd);
+  }
+
+  norvex::Result<Exit> Reap() override {
+    while (!reaped_ && ::waitpid(pid_, &status_, 0) < 0) {
       if (errno == EINTR) continue;
-      if (!failure_) failure_ = norvex::MakeError("wait: " + ErrorText(errno), errno);
-      break;
+      reaped_ = true;
+      return std::unexpected(SystemError("wait", errno));
     }
     reaped_ = true;
+    if (WIFEXITED(status_)) return Exit{static_cast<unsigned long>(WEXITSTATUS(status_)), {}};
+    if (WIFSIGNALED(status_)) {
+      const char* descr = ::sigdescr_np(WTERMSIG(status_));
+      return Exit{0, descr ? descr : fmt::format("{}", WTERMSIG(status_))};
+    }
+    return norvex::Fail(fmt::format("wait status {:#x}", status_));
   }
 
-  // One wait for either pipe and one read from each that is ready. Returns
-  // the number of standard-output bytes now in chunk_.
-  size_t Pump() {
-    int timeout = Remaining();
-    if (timeout == 0) {
-      FailIfTimeUp();
-      return 0;
-    }
-    pollfd fds[2];
-    nfds_t n = 0;
-    if (out_ >= 0) fds[n++] = {out_, POLLIN, 0};
-    if (err_ >= 0) fds[n++] = {err_, POLLIN, 0};
-    int ready = ::poll(fds, n, timeout);
-    if (ready < 0) {
-      if (errno != EINTR) Fail("poll: " + ErrorText(errno), errno);
-      return 0;
-    }
-    if (ready == 0) {
-      FailIfTimeUp();
-      return 0;
-    }
-    size_t got = 0;
-    for (nfds_t i = 0; i < n; ++i) {
-      if (fds[i].revents == 0) continue;
-      if (fds[i].fd == out_) {
-        got = ReadInto(out_, chunk_, sizeof chunk_, "standard output");
-        total_ += got;
-        if (total_ > limits_.max_stdout) {
-          Fail(fmt::format("{} wrote more than {} bytes to standard output and was killed", name_,
-                           limits_.max_stdout));
-          return 0;
-        }
-      } else {
-        char buf[4096];
-        size_t m = ReadInto(err_, buf, sizeof buf, "standard error");
-        // Standard error is only ever shown; past the limit it is dropped.
-        size_t room = limits_.max_stdout - std::min(limits_.max_stdout, stderr_.size());
-        stderr_.append(buf, std::min(m, room));
-      }
-    }
-    return got;
-  }
-
-  size_t ReadInto(int& fd, char* buf, size_t size, std::string_view stream) {
-    ssize_t n;
-    do {
-      n = ::read(fd, buf, size);
-    } while (n < 0 && errno == EINTR);
-    if (n < 0) {
-      Fail(fmt::format("read {}'s {}: {}", name_, stream, ErrorText(errno)), errno);
-      return 0;
-    }
-    if (n == 0) CloseFd(fd);
-    return static_cast<size_t>(n);
-  }
-
-  // Both pipes are closed; the tool may still run (it can close them early).
-  void AwaitExit() {
-    while (!failure_) {
-      int timeout = Remaining();
-      if (timeout == 0) return FailIfTimeUp();
-      if (pidfd_ >= 0) {
-        pollfd fd{pidfd_, POLLIN, 0};
-        int ready = ::poll(&fd, 1, timeout);
-        if (ready > 0) return;
-        if (ready == 0) {
-          FailIfTimeUp();
-          continue;
-        }
-        if (errno != EINTR) return Fail("poll: " + ErrorText(errno), errno);
-      } else {
-        pid_t done = ::waitpid(pid_, &status_, WNOHANG);
-        if (done == pid_) {
-          reaped_ = true;
-          return;
-        }
-        if (done < 0 && errno != EINTR) {
-          reaped_ = true;
-          return Fail("wait: " + ErrorText(errno), errno);
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(std::min(timeout, 10)));
-      }
-    }
-  }
-
-  const std::string name_;
+ private:
   const pid_t pid_;
-  int out_, err_, pidfd_;
-  const RunLimits limits_;
-  const Clock::time_point deadline_;
-  char chunk_[65536];
-  size_t total_ = 0;
-  std::string stderr_;
-  norvex::Status failure_;
+  int fds_[2];
+  int pidfd_;
   int status_ = 0;
   bool killed_ = false;
   bool reaped_ = false;
+  char buf_[65536];
 };
 
 // In the child after fork: hands errno to the parent and ends.
@@ -315,12 +211,8 @@ norvex::Result<std::string> LookPath(std::string_view name) {
   return std::unexpected(ExecError(file, "executable file not found in $PATH"));
 }
 
-norvex::Result<std::unique_ptr<Process>> Process::Start(std::string_view name,
-                                                        const std::vector<std::string>& args,
-                                                        const RunLimits& limits) {
-  auto path = LookPath(name);
-  if (!path) return std::unexpected(path.error());
-
+norvex::Result<std::unique_ptr<Child>> StartChild(const std::string& path, std::string_view name,
+                                                  const std::vector<std::string>& args) {
   int out[2], err[2];
   if (auto e = MakePipe(out)) return std::unexpected(*e);
   if (auto e = MakePipe(err)) {
@@ -365,7 +257,7 @@ norvex::Result<std::unique_ptr<Process>> Process::Start(std::string_view name,
     sigset_t none;
     sigemptyset(&none);
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
-    ::execve(path->c_str(), argv.data(), environ);
+    ::execve(path.c_str(), argv.data(), environ);
     ChildFailed(report[1]);
   }
   const int forkError = errno;
@@ -387,9 +279,9 @@ norvex::Result<std::unique_ptr<Process>> Process::Start(std::string_view name,
   if (rc != 0) {
     CloseFd(out[0]);
     CloseFd(err[0]);
-    return norvex::Fail(fmt::format("fork/exec {}: {}", *path, ErrorText(rc)), rc);
+    return norvex::Fail(fmt::format("fork/exec {}: {}", path, ErrorText(rc)), rc);
   }
-  return std::make_unique<PosixProcess>(std::string(name), pid, out[0], err[0], limits);
+  return std::make_unique<PosixChild>(pid, out[0], err[0]);
 }
 
 norvex::Status SetEnv(std::string_view name, std::string_view value) {
