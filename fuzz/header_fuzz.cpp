@@ -1,7 +1,9 @@
 // Header values: the encoder and the field writer. Encoded words decode to the
 // value again and stay within RFC 2047's 75 characters; a field unfolds to its
-// values and no line passes RFC 5322's 998. The input's lines are the values.
+// values and no line passes RFC 5322's 998, unless one value alone is longer
+// (a word without a blank cannot be cut). The input's lines are the values.
 
+#include <algorithm>
 #include <vector>
 
 #include "core/mime.h"
@@ -69,19 +71,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string field;
   core::mime::AppendField(field, "To", encoded);
   FUZZ_CHECK(field.ends_with("\r\n"));
-  std::string unfolded;
+  // Each line continues the values where the last one stopped: a fold goes
+  // before a blank, or, when a line is already full, takes its comma along
+  // ("x\r\n , y" for "x, y").
+  const std::string expected = "To: " + joined;
+  size_t at = 0;
   for (size_t start = 0; start < field.size();) {
     const size_t end = field.find("\r\n", start);
     FUZZ_CHECK(end != std::string::npos);
-    FUZZ_CHECK(end - start <= 998);
-    if (start != 0) {
-      FUZZ_CHECK(field[start] == ' ');  // a continuation line
-      unfolded += ' ';
-      ++start;
+    if (end - start > 998) {
+      // Only a line that holds one value too long for any line, with at most
+      // its field name or fold, separator and comma around it.
+      const size_t longest = std::ranges::max(encoded, {}, &std::string::size).size();
+      FUZZ_CHECK(end - start <= longest + 6);
     }
-    unfolded.append(field, start, end - start);
+    const std::string_view line(field.data() + start, end - start);
+    const std::string_view rest = std::string_view(expected).substr(at);
+    if (start == 0 || rest.starts_with(line)) {
+      FUZZ_CHECK(rest.starts_with(line));
+      at += line.size();
+    } else {
+      FUZZ_CHECK(line.starts_with(" ,") && rest.starts_with(line.substr(1)));
+      at += line.size() - 1;
+    }
     start = end + 2;
   }
-  FUZZ_CHECK(unfolded == "To: " + joined);
+  FUZZ_CHECK(at == expected.size());
   return 0;
 }
