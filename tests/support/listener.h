@@ -1,0 +1,21 @@
+#pragma once
+// A TCP listener on 127.0.0.1 (or ::1) with a port chosen by the system, for
+// tests and test helpers that play a server. Not part of the product.
+
+#include <memory>
+
+#include "base/error.h"
+#include "platform/net.h"
+
+namespace platform {
+
+class Listener {
+ public:
+  virtual ~Listener() = default;
+  virtual int Port() const = 0;
+  virtual norvex::Result<std::unique_ptr<Stream>> Accept(Deadline deadline) = 0;
+};
+
+norvex::Result<std::unique_ptr<Listener>> ListenLoopback(bool ipv6 = false);
+
+}  // namespace platform
