@@ -1,11 +1,14 @@
 // The network rules that are not system calls: splitting addresses, dialing
 // each address in turn within one time budget, resolving names on a thread of
-// their own, and waits bound by deadlines. The calls themselves are in
-// socket_posix.cpp and socket_windows.cpp.
+// their own, waits bound by deadlines, and the pump between the socket and a
+// TLS engine. The system calls are in socket_posix.cpp and socket_windows.cpp,
+// the engines in tlsEngine_posix.cpp and tlsEngine_windows.cpp.
 
 #include "platform/net.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -115,6 +118,124 @@ norvex::Status Connection::WriteAll(std::string_view data, Deadline deadline) {
     if (!*ready) return OpError("write", "i/o timeout");
   }
   return std::nullopt;
+}
+
+namespace {
+
+// Moves bytes between the socket and the TLS engine, if any.
+class SocketStream final : public Stream {
+ public:
+  SocketStream(Handle socket, TlsEngineMaker make_engine)
+      : connection_(socket), make_engine_(std::move(make_engine)) {}
+
+  ~SocketStream() override {
+    if (engine_ != nullptr && !failed_) {
+      // Best effort close_notify; an expired deadline never waits.
+      engine_->Close();
+      Flush(Deadline{});
+    }
+  }
+
+  norvex::Result<size_t> Read(std::span<char> buffer, Deadline deadline) override {
+    if (buffer.empty()) return 0;
+    if (engine_ == nullptr) return connection_.Read(buffer.data(), buffer.size(), deadline);
+    while (plain_.empty() && !eof_) {
+      auto progress = engine_->Read(plain_);
+      if (auto st = Flush(deadline)) return std::unexpected(*st);
+      if (!progress) return std::unexpected(Failed("read", progress.error()));
+      if (*progress == TlsProgress::kClosed) eof_ = true;
+      if (!plain_.empty() || *progress != TlsProgress::kWantRead) continue;
+      auto more = ReadMore(deadline);
+      if (!more) return std::unexpected(more.error());
+      if (!*more) eof_ = true;  // the peer closed the connection
+    }
+    size_t n = std::min(buffer.size(), plain_.size());
+    std::memcpy(buffer.data(), plain_.data(), n);
+    plain_.erase(0, n);
+    return n;
+  }
+
+  norvex::Status Write(std::string_view data, Deadline deadline) override {
+    if (engine_ == nullptr) return connection_.WriteAll(data, deadline);
+    while (!data.empty()) {
+      auto progress = engine_->Write(data);
+      if (auto st = Flush(deadline)) return st;
+      if (!progress) return Failed("write", progress.error());
+      if (*progress != TlsProgress::kWantRead) continue;
+      auto more = ReadMore(deadline);
+      if (!more) return more.error();
+      if (!*more) return connection_.OpError("write", "connection reset by peer", ECONNRESET);
+    }
+    return std::nullopt;
+  }
+
+  norvex::Status StartTls(const std::string& server_name, Deadline deadline) override {
+    if (server_name.empty()) {
+      return norvex::MakeError("tls: no server name to verify the certificate against");
+    }
+    auto engine = make_engine_(server_name);
+    if (!engine) return engine.error();
+    engine_ = std::move(*engine);
+    for (;;) {
+      auto progress = engine_->Handshake();
+      // Sent even when the handshake failed: the server sees our alert.
+      norvex::Status flushed = Flush(deadline);
+      if (!progress) return HandshakeFailed(progress.error());
+      if (flushed) return HandshakeFailed(*flushed);
+      if (*progress == TlsProgress::kDone) return std::nullopt;
+      if (*progress != TlsProgress::kWantRead) continue;
+      auto more = ReadMore(deadline);
+      if (!more) return HandshakeFailed(more.error());
+      if (!*more) {
+        return HandshakeFailed(
+            norvex::MakeError("tls: handshake failed: connection closed by the server"));
+      }
+    }
+  }
+
+  bool IsTls() const override { return engine_ != nullptr && !failed_; }
+
+ private:
+  norvex::Error HandshakeFailed(norvex::Error e) {
+    failed_ = true;
+    return e;
+  }
+
+  norvex::Error Failed(std::string_view op, const norvex::Error& e) {
+    failed_ = true;
+    return connection_.OpError(op, e.message, e.code);
+  }
+
+  // Sends what the engine has for the peer.
+  norvex::Status Flush(Deadline deadline) {
+    std::string out = engine_->TakeOutput();
+    if (out.empty()) return std::nullopt;
+    return connection_.WriteAll(out, deadline);
+  }
+
+  // Feeds the engine what the peer sent next. false: the peer closed the
+  // connection.
+  norvex::Result<bool> ReadMore(Deadline deadline) {
+    char buffer[16384];
+    auto n = connection_.Read(buffer, sizeof buffer, deadline);
+    if (!n) return std::unexpected(n.error());
+    if (*n == 0) return false;
+    engine_->Feed(std::string_view(buffer, *n));
+    return true;
+  }
+
+  Connection connection_;
+  TlsEngineMaker make_engine_;
+  std::unique_ptr<TlsEngine> engine_;
+  bool failed_ = false;
+  bool eof_ = false;
+  std::string plain_;  // decrypted, not yet read
+};
+
+}  // namespace
+
+std::unique_ptr<Stream> NewStream(Handle socket, TlsEngineMaker make_engine) {
+  return std::make_unique<SocketStream>(socket, std::move(make_engine));
 }
 
 }  // namespace sock

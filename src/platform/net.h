@@ -1,8 +1,9 @@
 #pragma once
 // TCP byte streams with deadlines, upgradable to TLS in place. net.cpp holds
-// the rules; the system calls are in socket_posix.cpp (BSD sockets) and
-// socket_windows.cpp (Winsock), TLS in net_posix.cpp (OpenSSL) and
-// net_windows.cpp (Schannel).
+// the rules and the TLS pump; the system calls are in socket_posix.cpp (BSD
+// sockets) and socket_windows.cpp (Winsock), the TLS engines behind
+// tlsEngine.h in tlsEngine_posix.cpp (OpenSSL) and tlsEngine_windows.cpp
+// (Schannel).
 //
 // Every blocking call takes a deadline; when it passes, the call fails with
 // an "i/o timeout" error and the stream should be closed. Streams are not

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "base/error.h"
 #include "platform/net.h"
+#include "platform/tlsEngine.h"
 
 namespace platform::sock {
 
@@ -98,8 +100,11 @@ class Connection {
   std::string local_, remote_;
 };
 
-// The stream over a connected socket; TLS is this OS's (net_posix.cpp,
-// net_windows.cpp).
-std::unique_ptr<Stream> NewStream(Handle socket);
+using TlsEngineMaker =
+    std::function<norvex::Result<std::unique_ptr<TlsEngine>>(const std::string& server_name)>;
+
+// The stream over a connected socket. StartTls puts an engine from
+// `make_engine` between the stream and the socket.
+std::unique_ptr<Stream> NewStream(Handle socket, TlsEngineMaker make_engine = NewTlsEngine);
 
 }  // namespace platform::sock

@@ -6,6 +6,7 @@
 
 #include "base/error.h"
 #include "platform/net.h"
+#include "platform/socket.h"
 
 namespace platform {
 
@@ -13,7 +14,13 @@ class Listener {
  public:
   virtual ~Listener() = default;
   virtual int Port() const = 0;
-  virtual norvex::Result<std::unique_ptr<Stream>> Accept(Deadline deadline) = 0;
+  // The next connection's socket, for a stream of the caller's making.
+  virtual norvex::Result<sock::Handle> AcceptSocket(Deadline deadline) = 0;
+  norvex::Result<std::unique_ptr<Stream>> Accept(Deadline deadline) {
+    auto socket = AcceptSocket(deadline);
+    if (!socket) return std::unexpected(socket.error());
+    return sock::NewStream(*socket);
+  }
 };
 
 norvex::Result<std::unique_ptr<Listener>> ListenLoopback(bool ipv6 = false);

@@ -17,10 +17,10 @@ class PosixListener final : public Listener {
   PosixListener(int fd, int port) : fd_(fd), port_(port) {}
   ~PosixListener() override { close(fd_); }
   int Port() const override { return port_; }
-  norvex::Result<std::unique_ptr<Stream>> Accept(Deadline deadline) override {
+  norvex::Result<sock::Handle> AcceptSocket(Deadline deadline) override {
     for (;;) {
       int fd = accept4(fd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-      if (fd >= 0) return sock::NewStream(static_cast<sock::Handle>(fd));
+      if (fd >= 0) return static_cast<sock::Handle>(fd);
       if (errno == EINTR) continue;
       if (errno != EAGAIN && errno != EWOULDBLOCK) {
         return norvex::Fail("accept: " + ErrorText(errno), errno);

@@ -13,13 +13,13 @@ class WindowsListener final : public Listener {
   WindowsListener(SOCKET s, int port) : s_(s), port_(port) {}
   ~WindowsListener() override { closesocket(s_); }
   int Port() const override { return port_; }
-  norvex::Result<std::unique_ptr<Stream>> Accept(Deadline deadline) override {
+  norvex::Result<sock::Handle> AcceptSocket(Deadline deadline) override {
     for (;;) {
       SOCKET c = accept(s_, nullptr, nullptr);
       if (c != INVALID_SOCKET) {
         u_long nonblocking = 1;
         ioctlsocket(c, FIONBIO, &nonblocking);
-        return sock::NewStream(static_cast<sock::Handle>(c));
+        return static_cast<sock::Handle>(c);
       }
       int err = WSAGetLastError();
       if (err != WSAEWOULDBLOCK) return norvex::Fail("accept: " + ErrorText(err), err);
