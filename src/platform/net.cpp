@@ -77,12 +77,30 @@ norvex::Result<bool> WaitFor(Handle socket, Wait what, Deadline deadline) {
 
 namespace {
 
+// A connected socket with reads and writes bound by deadlines. Closes it.
+class Connection {
+ public:
+  explicit Connection(Handle socket);
+  ~Connection();
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  // At least one byte, at most `size`; 0 at the end of the stream.
+  norvex::Result<size_t> Read(char* data, size_t size, Deadline deadline);
+  norvex::Status WriteAll(std::string_view data, Deadline deadline);
+
+  // "read tcp 127.0.0.1:5000->127.0.0.1:25: what".
+  norvex::Error OpError(std::string_view op, std::string_view what, int code = 0) const;
+
+ private:
+  Handle socket_;
+  std::string local_, remote_;
+};
+
 std::string EndpointText(Handle socket, bool peer) {
   auto endpoint = SocketEndpoint(socket, peer);
   return endpoint ? AddressText(*endpoint) : "?";
 }
-
-}  // namespace
 
 Connection::Connection(Handle socket)
     : socket_(socket), local_(EndpointText(socket, false)), remote_(EndpointText(socket, true)) {}
@@ -119,8 +137,6 @@ norvex::Status Connection::WriteAll(std::string_view data, Deadline deadline) {
   }
   return std::nullopt;
 }
-
-namespace {
 
 // Moves bytes between the socket and the TLS engine, if any.
 class SocketStream final : public Stream {

@@ -80,26 +80,6 @@ std::string AddressText(const Endpoint& endpoint);
 // request sets, passed.
 norvex::Result<bool> WaitFor(Handle socket, Wait what, Deadline deadline);
 
-// A connected socket with reads and writes bound by deadlines. Closes it.
-class Connection {
- public:
-  explicit Connection(Handle socket);
-  ~Connection();
-  Connection(const Connection&) = delete;
-  Connection& operator=(const Connection&) = delete;
-
-  // At least one byte, at most `size`; 0 at the end of the stream.
-  norvex::Result<size_t> Read(char* data, size_t size, Deadline deadline);
-  norvex::Status WriteAll(std::string_view data, Deadline deadline);
-
-  // "read tcp 127.0.0.1:5000->127.0.0.1:25: what".
-  norvex::Error OpError(std::string_view op, std::string_view what, int code = 0) const;
-
- private:
-  Handle socket_;
-  std::string local_, remote_;
-};
-
 using TlsEngineMaker =
     std::function<norvex::Result<std::unique_ptr<TlsEngine>>(const std::string& server_name)>;
 
