@@ -1,7 +1,9 @@
 #pragma once
-// TCP byte streams with deadlines, upgradable to TLS in place. Implemented
-// with BSD sockets and OpenSSL (net_posix.cpp) and with Winsock and Schannel
-// (net_windows.cpp).
+// TCP byte streams with deadlines, upgradable to TLS in place. net.cpp holds
+// the rules and the TLS pump; the system calls are in socket_posix.cpp (BSD
+// sockets) and socket_windows.cpp (Winsock), the TLS engines behind
+// tlsEngine.h in tlsEngine_posix.cpp (OpenSSL) and tlsEngine_windows.cpp
+// (Schannel).
 //
 // Every blocking call takes a deadline; when it passes, the call fails with
 // an "i/o timeout" error and the stream should be closed. Streams are not
@@ -75,16 +77,5 @@ norvex::Result<std::unique_ptr<Stream>> DialAddresses(const std::vector<std::str
 // included, share the time until `deadline`: an address that never answers
 // leaves time for the next.
 Deadline AttemptDeadline(Deadline deadline, size_t left);
-
-// A TCP listener on 127.0.0.1 (or ::1) with a port chosen by the system, for
-// tests and local tools that play a server.
-class Listener {
- public:
-  virtual ~Listener() = default;
-  virtual int Port() const = 0;
-  virtual norvex::Result<std::unique_ptr<Stream>> Accept(Deadline deadline) = 0;
-};
-
-norvex::Result<std::unique_ptr<Listener>> ListenLoopback(bool ipv6 = false);
 
 }  // namespace platform

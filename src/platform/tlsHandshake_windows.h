@@ -1,6 +1,6 @@
 #pragma once
 // The client's Schannel handshake loop, apart from the SSPI call itself, so
-// that its order of reads, writes and calls can be tested with a scripted
+// that its order of calls, tokens and reads can be tested with a scripted
 // step. Include only from *_windows.cpp.
 
 #include <windows.h>
@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "base/error.h"
+#include "platform/tlsEngine.h"
 
 namespace platform {
 
@@ -24,18 +25,27 @@ struct HandshakeStep {
   size_t unused = 0;
 };
 
-struct HandshakeIo {
-  // One call over `input` (ignored on the very first call).
-  // `supplied_credentials_only`: ISC_REQ_USE_SUPPLIED_CREDS.
-  std::function<HandshakeStep(std::string& input, bool supplied_credentials_only)> step;
-  // Appends what the server sent next to the input. false: it closed the connection.
-  std::function<norvex::Result<bool>(std::string& input)> read_more;
-  std::function<norvex::Status(std::string_view token)> send;
-};
+using HandshakeCall =
+    std::function<HandshakeStep(std::string& input, bool supplied_credentials_only)>;
 
-// Runs the handshake (or a post-handshake exchange, with `input` holding the
-// server's message) until Schannel reports it complete. Data after it stays
-// in `input`. `first`: the first call starts the exchange without input.
-norvex::Status RunHandshake(std::string& input, bool first, const HandshakeIo& io);
+// The handshake (or a post-handshake exchange) as a series of calls over the
+// server's bytes, reading and sending nothing itself.
+class SchannelHandshake {
+ public:
+  // `call`: one InitializeSecurityContext over `input` (ignored on the very
+  // first call); `supplied_credentials_only`: ISC_REQ_USE_SUPPLIED_CREDS.
+  // `first`: the first call starts the exchange without input.
+  SchannelHandshake(HandshakeCall call, bool first) : call_(std::move(call)), initial_(first) {}
+
+  // Goes on over `input` until Schannel reports the handshake complete
+  // (kDone; data after it stays in `input`) or needs more of the server's
+  // bytes (kWantRead). Tokens for the server are appended to `output`.
+  norvex::Result<TlsProgress> Advance(std::string& input, std::string& output);
+
+ private:
+  HandshakeCall call_;
+  bool initial_;
+  bool supplied_only_ = false;
+};
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "listener.h"
 #include "platform/net.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "listener.h"
 #include "platform/net.h"
 
 namespace smtp_test {

@@ -5,6 +5,7 @@
 
 #include <thread>
 
+#include "listener.h"
 #include "platform/net.h"
 
 namespace {

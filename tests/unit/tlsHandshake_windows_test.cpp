@@ -1,4 +1,4 @@
-// The Schannel handshake loop with a scripted step in place of the SSPI call.
+// The Schannel handshake with a scripted step in place of the SSPI call.
 
 #include "platform/tlsHandshake_windows.h"
 
@@ -18,27 +18,29 @@ struct Script {
   std::deque<std::string> server;  // what each read brings
   std::vector<std::string> log;
 
-  platform::HandshakeIo Io() {
-    platform::HandshakeIo io;
-    io.step = [this](std::string& input, bool supplied_only) {
-      log.push_back("step(" + input + (supplied_only ? ", supplied only)" : ")"));
-      platform::HandshakeStep step = steps.front();
-      steps.pop_front();
-      return step;
-    };
-    io.read_more = [this](std::string& input) -> norvex::Result<bool> {
+  // Runs the handshake as the stream does: sends what it gives, reads when
+  // it asks for more.
+  norvex::Status Run(std::string& input, bool first) {
+    platform::SchannelHandshake handshake(
+        [this](std::string& input, bool supplied_only) {
+          log.push_back("step(" + input + (supplied_only ? ", supplied only)" : ")"));
+          platform::HandshakeStep step = steps.front();
+          steps.pop_front();
+          return step;
+        },
+        first);
+    for (;;) {
+      std::string output;
+      auto progress = handshake.Advance(input, output);
+      if (!output.empty()) log.push_back("send " + output);
+      if (!progress) return progress.error();
+      if (*progress == platform::TlsProgress::kDone) return std::nullopt;
       log.push_back("read");
       // A server with nothing more to say until it hears from us.
-      if (server.empty()) return norvex::Fail("read tcp: i/o timeout");
+      if (server.empty()) return norvex::MakeError("read tcp: i/o timeout");
       input += server.front();
       server.pop_front();
-      return true;
-    };
-    io.send = [this](std::string_view token) -> norvex::Status {
-      log.push_back("send " + std::string(token));
-      return std::nullopt;
-    };
-    return io;
+    }
   }
 };
 
@@ -55,7 +57,7 @@ TEST(SchannelHandshake, RequestForAClientCertificateIsAnsweredAtOnceWithoutOne) 
              Step(SEC_E_OK)};
   s.server = {"server-hello-done", "server-finished"};
   std::string input;
-  EXPECT_EQ(platform::RunHandshake(input, true, s.Io()), std::nullopt);
+  EXPECT_EQ(s.Run(input, true), std::nullopt);
   EXPECT_THAT(s.log, ElementsAre("step()", "send hello", "read", "step(server-hello-done)",
                                  "step(server-hello-done, supplied only)",
                                  "send empty-cert+finished", "read",
@@ -69,7 +71,7 @@ TEST(SchannelHandshake, ServerThatInsistsOnACertificateIsAFailure) {
              Step(SEC_I_INCOMPLETE_CREDENTIALS)};
   s.server = {"server-hello-done"};
   std::string input;
-  auto st = platform::RunHandshake(input, true, s.Io());
+  auto st = s.Run(input, true);
   ASSERT_TRUE(st);
   EXPECT_EQ(st->message, "tls: handshake failed: the server requires a client certificate");
 }
@@ -81,7 +83,7 @@ TEST(SchannelHandshake, DataAfterTheHandshakeStaysForTheFirstRead) {
   s.steps = {Step(SEC_I_CONTINUE_NEEDED, "hello"), Step(SEC_E_INCOMPLETE_MESSAGE), done};
   s.server = {"server-fin", "ishedDATA"};
   std::string input;
-  EXPECT_EQ(platform::RunHandshake(input, true, s.Io()), std::nullopt);
+  EXPECT_EQ(s.Run(input, true), std::nullopt);
   EXPECT_THAT(s.log, ElementsAre("step()", "send hello", "read", "step(server-fin)", "read",
                                  "step(server-finishedDATA)"));
   EXPECT_EQ(input, "DATA");
