@@ -44,8 +44,4 @@ norvex::Result<std::unique_ptr<Stream>> Dial(std::string_view, std::chrono::mill
   return std::make_unique<fuzz::ScriptStream>();
 }
 
-norvex::Result<std::unique_ptr<Listener>> ListenLoopback(bool) {
-  return norvex::Fail("no listener in the fuzz build");
-}
-
 }  // namespace platform
