@@ -8,6 +8,7 @@
 #include <istream>
 #include <streambuf>
 
+#include "base/text.h"
 #include "core/configParser.h"
 #include "logger/logger.h"
 
@@ -608,13 +609,6 @@ class StdoutBuf final : public std::streambuf {
   platform::Process& process_;
 };
 
-std::string AsciiLower(std::string_view s) {
-  std::string lower(s);
-  for (char& c : lower)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return lower;
-}
-
 // Index just after the last event (from the end) with an Id at or below
 // lastId; 0 when there is none.
 size_t ScanBack(std::span<const EventResult> events, int64_t lastId) {
@@ -671,7 +665,7 @@ std::optional<std::vector<EventResult>> GetEventsBySeverity(std::string_view con
                                                             const platform::RunLimits& limits) {
   std::string severity;
   if (!configured.empty()) {
-    severity = AsciiLower(configured);
+    severity = norvex::LowerAscii(configured);
     logger::FileDebugf("Get Trevalon events with severity: {}", severity);
   } else {
     severity = "info";

@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "base/text.h"
 #include "core/common.h"
 #include "logger/logger.h"
 #include "platform/fs.h"
@@ -332,17 +333,6 @@ std::string_view KindName(Reader::Kind kind) {
   return "value";
 }
 
-bool EqualFoldAscii(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 norvex::Status DecodeLatestEventId(std::string_view json, LatestEventId& id) {
@@ -366,7 +356,7 @@ norvex::Status DecodeLatestEventId(std::string_view json, LatestEventId& id) {
       if (m.key == f.name) field = &f;
     if (field == nullptr)
       for (const Field& f : fields)
-        if (EqualFoldAscii(m.key, f.name)) field = &f;
+        if (norvex::LowerAscii(m.key) == norvex::LowerAscii(f.name)) field = &f;
     if (field == nullptr || m.kind == Reader::Kind::Null) continue;
 
     if (m.kind == Reader::Kind::Number) {

@@ -9,7 +9,7 @@
 #include "core/eventHandle.h"
 #include "core/mime.h"
 #include "logger/logger.h"
-#include "platform/civil.h"
+#include "base/civil.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
 
@@ -42,11 +42,11 @@ platform::CivilTime LocalTimeAt(int64_t epoch) {
     --days;
   }
   secs += t.offset_seconds;
-  const int64_t carry = platform::civil::FloorDiv(secs, 86400);
+  const int64_t carry = norvex::civil::FloorDiv(secs, 86400);
   days += carry;
   secs -= carry * 86400;
-  platform::civil::FromDays(days, t.year, t.month, t.day);
-  t.weekday = platform::civil::Weekday(days);
+  norvex::civil::FromDays(days, t.year, t.month, t.day);
+  t.weekday = norvex::civil::Weekday(days);
   t.hour = static_cast<int>(secs / 3600);
   t.minute = static_cast<int>(secs / 60 % 60);
   t.second = static_cast<int>(secs % 60);
