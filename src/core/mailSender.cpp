@@ -7,7 +7,7 @@
 
 #include "core/configParser.h"
 #include "core/eventHandle.h"
-#include "core/mime.h"
+#include "smtp/mime.h"
 #include "logger/logger.h"
 #include "base/civil.h"
 #include "platform/clock.h"
@@ -79,7 +79,7 @@ void AppendEventTime(std::string& out, const platform::CivilTime& t) {
   out += ':';
   AppendNumber(out, t.second, 2);
   out += ' ';
-  const std::string offset = mime::OffsetText(t.offset_seconds);
+  const std::string offset = smtp::mime::OffsetText(t.offset_seconds);
   out += offset;
   out += ' ';
   out += t.abbreviation.empty() ? offset : t.abbreviation;
@@ -100,9 +100,9 @@ std::string Join(const std::vector<std::string>& lines, std::string_view separat
 // Composes the mail to `to` from the configured sender and delivers it.
 norvex::Status Deliver(const MailConfiguration& config, std::vector<std::string> to,
                        std::string subject, std::string body, const DeliverFunc& deliver) {
-  mime::Content content{config.GetText("smtp.settings.from"), std::move(to), std::move(subject),
-                        std::move(body)};
-  const smtp::Message message = mime::Compose(content, platform::ToLocal(platform::Now()));
+  smtp::mime::Content content{config.GetText("smtp.settings.from"), std::move(to),
+                              std::move(subject), std::move(body)};
+  const smtp::Message message = smtp::mime::Compose(content, platform::ToLocal(platform::Now()));
   return deliver(MakeDeliverySettings(config), message);
 }
 

@@ -1,4 +1,4 @@
-#include "core/mime.h"
+#include "smtp/mime.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,7 @@
 #include "base/text.h"
 #include "smtp/address.h"
 
-namespace core::mime {
+namespace smtp::mime {
 
 namespace {
 
@@ -265,4 +265,4 @@ smtp::Message Compose(const Content& content, const platform::CivilTime& date) {
   return message;
 }
 
-}  // namespace core::mime
+}  // namespace smtp::mime
