@@ -24,6 +24,7 @@
 #include <fmt/format.h>
 
 #include "core/eventHandle.h"
+#include "core/eventSelect.h"
 #include "platform/platform.h"
 #include "platform/process.h"
 
@@ -110,7 +111,12 @@ BENCHMARK(BM_ToolRunDecodeSelect)->Arg(-1)->Arg(50000)->Unit(benchmark::kMillise
 void BM_SelectOnly(benchmark::State& state) {
   auto events = DecodeFile(g_json);
   if (!events) return state.SkipWithError("decode failed");
-  for (auto _ : state) benchmark::DoNotOptimize(core::FirstPending(*events, LastId(state)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::vector<core::EventResult> listed = *events;
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(core::SelectPending(std::move(listed), LastId(state)).data());
+  }
 }
 BENCHMARK(BM_SelectOnly)->Arg(50000)->Arg(0);
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/configParser.h"
-#include "core/eventHandle.h"
+#include "core/eventList.h"
 #include "core/mailSender.h"
 #include "smtp/mime.h"
 #include "platform/clock.h"

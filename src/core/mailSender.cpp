@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "core/configParser.h"
-#include "core/eventHandle.h"
+#include "core/eventList.h"
 #include "smtp/mime.h"
 #include "logger/logger.h"
 #include "base/civil.h"
