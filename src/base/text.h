@@ -19,6 +19,9 @@ inline size_t Utf8Length(std::string_view s) {
   return DecodeUtf8(s, r);
 }
 
+// Appends `r` (at most U+10FFFF) in UTF-8.
+void AppendUtf8(std::string& out, char32_t r);
+
 // `s` in double quotes with backslash escapes, as Go's %q writes a text: a
 // quote or a backslash gets a backslash before it; control characters
 // ("\n", "\x01"), invisible characters beyond ASCII ("\u00a0") and each byte
