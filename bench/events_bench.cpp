@@ -111,11 +111,15 @@ BENCHMARK(BM_ToolRunDecodeSelect)->Arg(-1)->Arg(50000)->Unit(benchmark::kMillise
 void BM_SelectOnly(benchmark::State& state) {
   auto events = DecodeFile(g_json);
   if (!events) return state.SkipWithError("decode failed");
+  // The copy it selects from, and the freeing of the last result, are not timed.
+  std::vector<core::EventResult> pending;
   for (auto _ : state) {
     state.PauseTiming();
+    pending = {};
     std::vector<core::EventResult> listed = *events;
     state.ResumeTiming();
-    benchmark::DoNotOptimize(core::SelectPending(std::move(listed), LastId(state)).data());
+    pending = core::SelectPending(std::move(listed), LastId(state));
+    benchmark::DoNotOptimize(pending.data());
   }
 }
 BENCHMARK(BM_SelectOnly)->Arg(50000)->Arg(0);
