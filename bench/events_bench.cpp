@@ -24,6 +24,7 @@
 #include <fmt/format.h>
 
 #include "core/eventHandle.h"
+#include "core/eventSelect.h"
 #include "platform/platform.h"
 #include "platform/process.h"
 
@@ -110,7 +111,16 @@ BENCHMARK(BM_ToolRunDecodeSelect)->Arg(-1)->Arg(50000)->Unit(benchmark::kMillise
 void BM_SelectOnly(benchmark::State& state) {
   auto events = DecodeFile(g_json);
   if (!events) return state.SkipWithError("decode failed");
-  for (auto _ : state) benchmark::DoNotOptimize(core::FirstPending(*events, LastId(state)));
+  // The copy it selects from, and the freeing of the last result, are not timed.
+  std::vector<core::EventResult> pending;
+  for (auto _ : state) {
+    state.PauseTiming();
+    pending = {};
+    std::vector<core::EventResult> listed = *events;
+    state.ResumeTiming();
+    pending = core::SelectPending(std::move(listed), LastId(state));
+    benchmark::DoNotOptimize(pending.data());
+  }
 }
 BENCHMARK(BM_SelectOnly)->Arg(50000)->Arg(0);
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/configParser.h"
-#include "core/eventHandle.h"
+#include "core/eventList.h"
 #include "core/mailSender.h"
-#include "core/mime.h"
+#include "smtp/mime.h"
 #include "platform/clock.h"
 
 namespace {
@@ -43,17 +43,17 @@ std::string Join(const std::vector<std::string>& lines) {
   return out;
 }
 
-core::mime::Content Report(std::string body) {
+smtp::mime::Content Report(std::string body) {
   return {"Trevalon <raid@example.com>", {"admin@example.com", "ops@example.com"},
           "Trevalon Server(srv-01) Events", std::move(body)};
 }
 
 // The message text of a report already built.
 void BM_ComposeReport(benchmark::State& state) {
-  const core::mime::Content content = Report(Join(core::MergePendingEvents(Events(kReportBytes))));
+  const smtp::mime::Content content = Report(Join(core::MergePendingEvents(Events(kReportBytes))));
   const platform::CivilTime date = platform::ToLocal(platform::Now());
   for (auto _ : state) {
-    smtp::Message m = core::mime::Compose(content, date);
+    smtp::Message m = smtp::mime::Compose(content, date);
     benchmark::DoNotOptimize(m.text.data());
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * content.body.size()));
@@ -81,7 +81,7 @@ BENCHMARK(BM_BuildAndComposeReport)->Unit(benchmark::kMillisecond);
 void BM_EncodeHeaderValue(benchmark::State& state) {
   std::string value;
   while (value.size() < 4096) value += "Temp\xC3\xA9rature \xE2\x82\xAC ";
-  for (auto _ : state) benchmark::DoNotOptimize(core::mime::EncodeHeaderValue(value));
+  for (auto _ : state) benchmark::DoNotOptimize(smtp::mime::EncodeHeaderValue(value));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * value.size()));
 }
 BENCHMARK(BM_EncodeHeaderValue);

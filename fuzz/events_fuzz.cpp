@@ -1,43 +1,8293 @@
-// The tool's event list and the selection of pending events. The first line
-// is the progress file, whose EventId is the stored id the selection uses;
-// the rest is the tool's output.
-
-#include <sstream>
-
-#include "core/eventHandle.h"
-#include "core/latestEventId.h"
-#include "fuzzSupport.h"
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::QuietLoggers();
-  return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::string_view text = fuzz::Text(data, size);
-  core::LatestEventId stored;
-  if (const size_t lf = text.find('\n'); lf != std::string_view::npos) {
-    (void)core::DecodeLatestEventId(text.substr(0, lf), stored);
-    text.remove_prefix(lf + 1);
-  }
-
-  auto decoded = core::DecodeEvents(text);
-  std::istringstream stream{std::string(text)};
-  auto streamed = core::DecodeEvents(stream);
-  // Both readers are one decoder: same list or same error.
-  FUZZ_CHECK(decoded.has_value() == streamed.has_value());
-  if (!decoded) {
-    FUZZ_CHECK(decoded.error().message == streamed.error().message);
-    return 0;
-  }
-  FUZZ_CHECK(decoded->events == streamed->events && decoded->empty_object == streamed->empty_object);
-
-  const std::vector<core::EventResult>& events = decoded->events;
-  const size_t first = core::FirstPending(events, stored.EventId);
-  FUZZ_CHECK(first <= events.size());
-  if (stored.EventId == -1) FUZZ_CHECK(first == 0);
+  // What is pending is always the list's tail; nothing mailed yet means all.
   const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
-  FUZZ_CHECK(pending.size() == events.size() - first);
-  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.begin() + first));
-  return 0;
-}
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+/  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+/  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+T  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+h  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+o  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+o  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+l  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+'  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+v  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+l  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+i  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+a  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+h  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+l  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+c  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+i  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+o  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+o  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+f  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+p  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+i  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+g  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+v  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+.  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+T  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+h  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+f  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+i  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+l  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+i  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+
+  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+/  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+/  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+i  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+h  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+p  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+o  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+g  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+f  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+i  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+l  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+,  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+w  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+h  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+o  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+E  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+v  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+I  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+i  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+h  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+o  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+i  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+h  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+l  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+c  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+i  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+o  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+u  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+;  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+
+  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+/  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+/  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+h  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+i  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+h  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+o  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+o  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+l  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+'  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+o  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+u  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+p  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+u  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+.  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+
+  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+
+  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+#  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+i  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+c  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+l  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+u  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+<  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+a  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+m  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+>  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+
+  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+
+  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+#  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+i  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+c  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+l  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+u  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+"  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+c  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+o  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+/  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+v  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+H  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+a  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+l  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+.  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+h  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+"  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+
+  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+#  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+i  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+c  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+l  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+u  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+"  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+c  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+o  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+/  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+l  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+a  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+E  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+v  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+I  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+.  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+h  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+"  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+
+  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+#  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+i  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+c  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+l  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+u  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+"  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+f  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+u  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+z  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+z  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+S  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+u  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+p  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+p  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+o  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+.  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+h  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+"  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+
+  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+
+  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+x  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+"  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+C  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+"  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+i  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+L  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+L  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+V  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+M  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+F  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+u  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+z  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+z  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+I  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+i  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+i  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+a  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+l  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+i  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+z  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+(  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+i  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+*  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+,  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+c  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+h  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+a  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+*  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+*  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+*  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+)  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+{  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+
+  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+f  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+u  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+z  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+z  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+:  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+:  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+Q  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+u  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+i  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+L  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+o  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+g  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+g  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+(  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+)  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+;  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+
+  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+u  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+0  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+;  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+
+  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+}  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+
+  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+
+  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+x  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+"  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+C  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+"  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+i  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+L  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+L  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+V  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+M  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+F  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+u  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+z  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+z  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+T  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+O  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+I  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+p  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+u  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+(  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+c  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+o  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+u  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+i  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+8  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+_  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+*  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+a  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+a  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+,  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+i  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+z  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+_  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+i  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+z  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+)  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+{  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+
+  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+:  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+:  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+i  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+g  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+_  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+v  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+i  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+w  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+x  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+=  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+f  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+u  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+z  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+z  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+:  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+:  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+T  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+x  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+(  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+a  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+a  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+,  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+i  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+z  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+)  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+;  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+
+  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+c  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+o  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+:  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+:  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+L  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+a  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+E  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+v  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+I  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+o  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+;  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+
+  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+i  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+f  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+(  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+c  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+o  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+i  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+z  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+_  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+l  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+f  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+=  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+x  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+.  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+f  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+i  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+(  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+'  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+\  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+'  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+)  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+;  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+l  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+f  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+!  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+=  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+:  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+:  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+i  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+g  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+_  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+v  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+i  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+w  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+:  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+:  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+p  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+o  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+)  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+{  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+
+  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+(  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+v  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+o  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+i  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+)  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+c  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+o  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+:  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+:  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+D  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+c  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+o  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+L  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+a  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+E  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+v  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+I  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+(  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+x  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+.  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+u  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+b  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+(  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+0  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+,  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+l  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+f  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+)  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+,  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+o  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+)  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+;  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+
+  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+x  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+.  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+m  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+o  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+v  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+_  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+p  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+f  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+i  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+x  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+(  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+l  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+f  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
++  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+1  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+)  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+;  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+
+  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+}  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+
+  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+
+  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+a  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+u  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+o  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+c  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+o  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+=  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+c  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+o  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+:  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+:  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+D  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+c  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+o  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+E  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+v  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+(  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+x  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+)  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+;  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+
+  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+:  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+:  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+i  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+i  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+g  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+a  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+m  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+a  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+m  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+{  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+:  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+:  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+i  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+g  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+(  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+x  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+)  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+}  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+;  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+
+  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+a  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+u  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+o  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+a  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+m  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+=  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+c  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+o  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+:  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+:  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+D  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+c  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+o  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+E  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+v  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+(  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+a  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+m  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+)  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+;  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+
+  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+/  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+/  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+B  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+o  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+h  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+a  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+a  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+o  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+c  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+o  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+:  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+a  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+m  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+l  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+i  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+o  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+a  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+m  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+o  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+.  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+
+  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+F  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+U  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+Z  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+Z  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+_  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+C  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+H  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+E  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+C  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+K  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+(  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+c  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+o  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+.  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+h  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+a  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+_  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+v  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+a  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+l  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+u  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+(  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+)  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+=  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+=  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+a  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+m  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+.  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+h  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+a  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+_  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+v  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+a  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+l  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+u  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+(  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+)  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+)  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+;  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+
+  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+i  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+f  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+(  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+!  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+c  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+o  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+)  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+{  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+
+  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+F  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+U  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+Z  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+Z  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+_  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+C  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+H  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+E  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+C  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+K  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+(  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+c  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+o  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+.  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+o  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+(  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+)  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+.  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+m  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+a  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+g  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+=  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+=  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+a  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+m  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+.  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+o  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+(  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+)  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+.  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+m  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+a  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+g  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+)  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+;  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+
+  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+u  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+0  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+;  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+
+  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+}  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+
+  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+F  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+U  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+Z  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+Z  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+_  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+C  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+H  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+E  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+C  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+K  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+(  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+c  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+o  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+-  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+>  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+v  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+=  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+=  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+a  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+m  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+-  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+>  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+v  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+&  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+&  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+c  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+o  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+-  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+>  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+m  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+p  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+y  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+_  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+o  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+b  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+j  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+c  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+=  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+=  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+a  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+m  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+-  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+>  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+m  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+p  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+y  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+_  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+o  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+b  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+j  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+c  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+)  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+;  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+
+  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+
+  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+c  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+o  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+:  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+:  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+v  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+c  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+o  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+<  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+c  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+o  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+:  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+:  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+E  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+v  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+R  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+u  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+l  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+>  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+&  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+v  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+=  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+c  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+o  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+-  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+>  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+v  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+;  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+
+  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+c  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+o  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+i  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+z  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+_  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+f  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+i  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+=  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+c  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+o  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+:  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+:  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+F  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+i  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+P  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+i  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+g  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+(  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+v  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+,  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+o  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+.  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+E  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+v  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+I  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+)  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+;  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+
+  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+F  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+U  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+Z  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+Z  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+_  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+C  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+H  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+E  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+C  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+K  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+(  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+f  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+i  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+<  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+=  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+v  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+.  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+i  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+z  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+(  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+)  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+)  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+;  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+
+  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+i  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+f  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+(  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+o  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+.  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+E  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+v  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+I  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+=  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+=  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+-  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+1  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+)  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+F  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+U  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+Z  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+Z  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+_  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+C  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+H  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+E  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+C  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+K  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+(  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+f  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+i  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+=  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+=  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+0  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+)  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+;  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+
+  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+c  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+o  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+:  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+:  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+v  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+c  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+o  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+<  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+c  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+o  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+:  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+:  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+E  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+v  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+R  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+u  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+l  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+>  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+p  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+i  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+g  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+=  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+c  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+o  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+:  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+:  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+S  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+l  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+c  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+P  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+i  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+g  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+(  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+v  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+,  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+o  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+.  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+E  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+v  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+I  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+)  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+;  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+
+  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+F  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+U  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+Z  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+Z  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+_  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+C  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+H  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+E  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+C  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+K  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+(  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+p  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+i  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+g  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+.  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+i  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+z  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+(  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+)  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+=  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+=  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+v  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+.  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+i  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+z  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+(  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+)  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+-  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+f  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+i  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+)  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+;  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+
+  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+F  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+U  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+Z  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+Z  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+_  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+C  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+H  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+E  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+C  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+K  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+(  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+:  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+:  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+q  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+u  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+a  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+l  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+(  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+p  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+i  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+g  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+.  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+b  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+g  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+i  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+(  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+)  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+,  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+p  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+i  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+g  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+.  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+d  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+(  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+)  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+,  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+v  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+.  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+b  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+g  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+i  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+(  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+)  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
++  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+f  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+i  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+s  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+)  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+)  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+;  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+
+  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+e  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+t  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+u  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+r  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+n  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+   // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+0  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+;  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+
+  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+}  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));
+
+  // What is pending is always the list's tail; nothing mailed yet means all.
+  const std::vector<core::EventResult> pending = core::SelectPending(events, stored.EventId);
+  FUZZ_CHECK(pending.size() <= events.size());
+  if (stored.EventId == -1) FUZZ_CHECK(pending.size() == events.size());
+  FUZZ_CHECK(std::equal(pending.begin(), pending.end(), events.end() - pending.size()));

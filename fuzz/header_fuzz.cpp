@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/mime.h"
+#include "smtp/mime.h"
 #include "fuzzSupport.h"
 
 namespace {
@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<std::string> encoded;
   std::string joined;
   for (const std::string& value : values) {
-    std::string e = core::mime::EncodeHeaderValue(value);
+    std::string e = smtp::mime::EncodeHeaderValue(value);
     if (e != value) FUZZ_CHECK(DecodeWords(e) == value);
     if (!encoded.empty()) joined += ", ";
     joined += e;
@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   std::string field;
-  core::mime::AppendField(field, "To", encoded);
+  smtp::mime::AppendField(field, "To", encoded);
   FUZZ_CHECK(field.ends_with("\r\n"));
   // Each line continues the values where the last one stopped: a fold goes
   // before a blank, or, when a line is already full, takes its comma along

@@ -2,7 +2,7 @@
 // CR LF as one CR LF), lines stay within 76 characters, only printable ASCII
 // goes out and no line ends in a blank.
 
-#include "core/mime.h"
+#include "smtp/mime.h"
 #include "fuzzSupport.h"
 
 namespace {
@@ -31,7 +31,7 @@ std::string CrLfLineEnds(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view body = fuzz::Text(data, size);
   std::string qp = "prefix";  // the writer appends
-  core::mime::AppendQuotedPrintable(qp, body);
+  smtp::mime::AppendQuotedPrintable(qp, body);
   FUZZ_CHECK(qp.starts_with("prefix"));
   const std::string_view encoded = std::string_view(qp).substr(6);
 

@@ -34,6 +34,7 @@ TOML_IMPL_NAMESPACE_END;
 
 #include <fmt/format.h>
 
+#include "base/text.h"
 #include "core/common.h"
 #include "core/configValue.h"
 #include "logger/logger.h"
@@ -118,7 +119,7 @@ ConfigValue ConvertTable(const toml::table& t) {
   ConfigValue v;
   v.kind = ConfigValue::Kind::Table;
   v.table.reserve(members.size());
-  for (const auto& [key, node] : members) v.table.push_back({LowerAscii(key->str()), Convert(*node)});
+  for (const auto& [key, node] : members) v.table.push_back({norvex::LowerAscii(key->str()), Convert(*node)});
   Fold(v.table);
   return v;
 }
@@ -175,79 +176,6 @@ norvex::Error ParseError(std::string_view message, const toml::source_position& 
                                        message, at.line, at.column));
 }
 
-// ---- Messages -------------------------------------------------------------------
-
-// Decodes one UTF-8 character at the start of `s`; 0 when it is not valid
-// (overlong forms and surrogates included).
-size_t DecodeUtf8(std::string_view s, char32_t& r) {
-  const auto b = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
-  const auto cont = [&](size_t i) { return i < s.size() && (b(i) & 0xC0) == 0x80; };
-  if (s.empty()) return 0;
-  if (b(0) < 0x80) {
-    r = b(0);
-    return 1;
-  }
-  if (b(0) >= 0xC2 && b(0) <= 0xDF && cont(1)) {
-    r = (b(0) & 0x1Fu) << 6 | (b(1) & 0x3Fu);
-    return 2;
-  }
-  if (b(0) >= 0xE0 && b(0) <= 0xEF && cont(1) && cont(2)) {
-    r = (b(0) & 0x0Fu) << 12 | (b(1) & 0x3Fu) << 6 | (b(2) & 0x3Fu);
-    return r >= 0x800 && (r < 0xD800 || r > 0xDFFF) ? 3 : 0;
-  }
-  if (b(0) >= 0xF0 && b(0) <= 0xF4 && cont(1) && cont(2) && cont(3)) {
-    r = (b(0) & 0x07u) << 18 | (b(1) & 0x3Fu) << 12 | (b(2) & 0x3Fu) << 6 | (b(3) & 0x3Fu);
-    return r >= 0x10000 && r <= 0x10FFFF ? 4 : 0;
-  }
-  return 0;
-}
-
-// Characters beyond ASCII that a quoted text shows escaped because they are
-// invisible: C1 controls, spaces other than the blank, and format characters.
-bool Invisible(char32_t r) {
-  return (r >= 0x80 && r <= 0xA0) || r == 0xAD || r == 0x1680 || (r >= 0x2000 && r <= 0x200F) ||
-         (r >= 0x2028 && r <= 0x202F) || (r >= 0x205F && r <= 0x2064) ||
-         (r >= 0x2066 && r <= 0x206F) || r == 0x3000 || r == 0xFEFF ||
-         (r >= 0xFFF9 && r <= 0xFFFB);
-}
-
-// `s` in double quotes with backslash escapes, as Go's %q writes a text: a
-// backslash or a quote gets a backslash before it, control characters and
-// invalid bytes are written as escapes.
-std::string Quote(std::string_view s) {
-  std::string out = "\"";
-  while (!s.empty()) {
-    char32_t r = 0;
-    const size_t n = DecodeUtf8(s, r);
-    if (n == 0) {
-      out += fmt::format("\\x{:02x}", static_cast<unsigned char>(s[0]));
-      s.remove_prefix(1);
-      continue;
-    }
-    switch (r) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\a': out += "\\a"; break;
-      case '\b': out += "\\b"; break;
-      case '\f': out += "\\f"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      case '\v': out += "\\v"; break;
-      default:
-        if (r < 0x20 || r == 0x7F)
-          out += fmt::format("\\x{:02x}", static_cast<unsigned>(r));
-        else if (Invisible(r))
-          out += fmt::format("\\u{:04x}", static_cast<unsigned>(r));
-        else
-          out.append(s.substr(0, n));
-    }
-    s.remove_prefix(n);
-  }
-  out += '"';
-  return out;
-}
-
 std::string WatchedFile(const std::string& dir) { return platform::JoinPath(dir, kConfigName); }
 
 // The first candidate in `dir` that exists and is not a folder.
@@ -267,8 +195,8 @@ norvex::Result<MailConfiguration> ReadConfiguration(const std::string& dir) {
   auto path = FindConfigFile(dir);
   if (!path) {
     // The search list is written like a list value, "[folder]", then quoted.
-    return norvex::Fail(fmt::format("Config File {} Not Found in {}", Quote(kConfigName),
-                                    Quote("[" + dir + "]")));
+    return norvex::Fail(fmt::format("Config File {} Not Found in {}", norvex::Quote(kConfigName),
+                                    norvex::Quote("[" + dir + "]")));
   }
   auto content = platform::ReadFile(*path);
   if (!content) return std::unexpected(content.error());
@@ -283,7 +211,7 @@ MailConfiguration::MailConfiguration() = default;
 
 namespace {
 const ConfigValue* Lookup(const MailConfiguration::Tree* tree, std::string_view key) {
-  return tree ? FindConfigValue(tree->root, LowerAscii(key)) : nullptr;
+  return tree ? FindConfigValue(tree->root, norvex::LowerAscii(key)) : nullptr;
 }
 }  // namespace
 

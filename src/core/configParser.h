@@ -1,6 +1,5 @@
 #pragma once
-// The mail configuration file (corvane.toml), its change detection, and the
-// progress file (latest_event_id).
+// The mail configuration file (corvane.toml) and its change detection.
 
 #include <cstdint>
 #include <memory>
@@ -66,25 +65,5 @@ std::pair<bool, int64_t> CheckConfigModified(const std::string& dir);
 // Records `mtime` in modifiedtime and logs it.
 void UpdateLastModified(int64_t mtime);
 void UpdateLastModified(int64_t mtime, const std::string& dir);
-
-// The progress record; -1 means nothing mailed yet.
-struct LatestEventId {
-  int64_t MdEventId = -1;
-  int64_t EventId = -1;
-  bool operator==(const LatestEventId&) const = default;
-};
-
-// Loads the progress file (in the configuration folder by default). Always
-// gives a record: what could not be read stays -1, and failures are logged.
-LatestEventId LoadLatestEventId();
-LatestEventId LoadLatestEventId(const std::string& dir);
-// Replaces the progress file atomically; failures are logged.
-void UpdateLatestEventId(const LatestEventId& id);
-void UpdateLatestEventId(const LatestEventId& id, const std::string& dir);
-// Removes the temporary files "latest_event_id.tmp-<pid>-<n>" that a process
-// killed inside UpdateLatestEventId left behind. Failures are ignored.
-// REQUIRES: no other process writes the progress file (the instance lock).
-void RemoveStaleLatestEventIdFiles();
-void RemoveStaleLatestEventIdFiles(const std::string& dir);
 
 }  // namespace core

@@ -14,13 +14,6 @@ const ConfigValue* ConfigValue::Member(std::string_view key) const {
   return it != table.end() && it->key == key ? &it->value : nullptr;
 }
 
-std::string LowerAscii(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
-
 namespace {
 
 bool IsContainer(const ConfigValue& v) {

@@ -57,7 +57,4 @@ std::string FloatText(double value);
 // dropped. Bytes that are not valid UTF-8 are never white space.
 std::vector<std::string> SplitAtWhiteSpace(std::string_view text);
 
-// ASCII lower case; other bytes unchanged.
-std::string LowerAscii(std::string_view text);
-
 }  // namespace core

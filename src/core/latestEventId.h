@@ -1,12 +1,34 @@
 #pragma once
-// Reading the progress record out of its JSON text.
+// The progress file (latest_event_id): the newest mailed event id, kept
+// across restarts.
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "base/error.h"
-#include "core/configParser.h"
 
 namespace core {
+
+// The progress record; -1 means nothing mailed yet.
+struct LatestEventId {
+  int64_t MdEventId = -1;
+  int64_t EventId = -1;
+  bool operator==(const LatestEventId&) const = default;
+};
+
+// Loads the progress file (in the configuration folder by default). Always
+// gives a record: what could not be read stays -1, and failures are logged.
+LatestEventId LoadLatestEventId();
+LatestEventId LoadLatestEventId(const std::string& dir);
+// Replaces the progress file atomically; failures are logged.
+void UpdateLatestEventId(const LatestEventId& id);
+void UpdateLatestEventId(const LatestEventId& id, const std::string& dir);
+// Removes the temporary files "latest_event_id.tmp-<pid>-<n>" that a process
+// killed inside UpdateLatestEventId left behind. Failures are ignored.
+// REQUIRES: no other process writes the progress file (the instance lock).
+void RemoveStaleLatestEventIdFiles();
+void RemoveStaleLatestEventIdFiles(const std::string& dir);
 
 // Decodes the JSON text of the progress file into `id`.
 //

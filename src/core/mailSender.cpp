@@ -6,10 +6,10 @@
 #include <utility>
 
 #include "core/configParser.h"
-#include "core/eventHandle.h"
-#include "core/mime.h"
+#include "core/eventList.h"
+#include "smtp/mime.h"
 #include "logger/logger.h"
-#include "platform/civil.h"
+#include "base/civil.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
 
@@ -42,11 +42,11 @@ platform::CivilTime LocalTimeAt(int64_t epoch) {
     --days;
   }
   secs += t.offset_seconds;
-  const int64_t carry = platform::civil::FloorDiv(secs, 86400);
+  const int64_t carry = norvex::civil::FloorDiv(secs, 86400);
   days += carry;
   secs -= carry * 86400;
-  platform::civil::FromDays(days, t.year, t.month, t.day);
-  t.weekday = platform::civil::Weekday(days);
+  norvex::civil::FromDays(days, t.year, t.month, t.day);
+  t.weekday = norvex::civil::Weekday(days);
   t.hour = static_cast<int>(secs / 3600);
   t.minute = static_cast<int>(secs / 60 % 60);
   t.second = static_cast<int>(secs % 60);
@@ -79,7 +79,7 @@ void AppendEventTime(std::string& out, const platform::CivilTime& t) {
   out += ':';
   AppendNumber(out, t.second, 2);
   out += ' ';
-  const std::string offset = mime::OffsetText(t.offset_seconds);
+  const std::string offset = smtp::mime::OffsetText(t.offset_seconds);
   out += offset;
   out += ' ';
   out += t.abbreviation.empty() ? offset : t.abbreviation;
@@ -100,9 +100,9 @@ std::string Join(const std::vector<std::string>& lines, std::string_view separat
 // Composes the mail to `to` from the configured sender and delivers it.
 norvex::Status Deliver(const MailConfiguration& config, std::vector<std::string> to,
                        std::string subject, std::string body, const DeliverFunc& deliver) {
-  mime::Content content{config.GetText("smtp.settings.from"), std::move(to), std::move(subject),
-                        std::move(body)};
-  const smtp::Message message = mime::Compose(content, platform::ToLocal(platform::Now()));
+  smtp::mime::Content content{config.GetText("smtp.settings.from"), std::move(to),
+                              std::move(subject), std::move(body)};
+  const smtp::Message message = smtp::mime::Compose(content, platform::ToLocal(platform::Now()));
   return deliver(MakeDeliverySettings(config), message);
 }
 

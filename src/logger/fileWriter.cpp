@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/civil.h"
+
 namespace logger {
 
 namespace {
@@ -53,10 +55,7 @@ bool IsBackupTimestamp(std::string_view s) {
       !Digits(s, 20, 3, milli))
     return false;
   if (month < 1 || month > 12 || hour > 23 || minute > 59 || second > 59) return false;
-  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  const int days = kDays[month - 1] + (month == 2 && leap);
-  return day >= 1 && day <= days;
+  return day >= 1 && day <= norvex::civil::DaysInMonth(year, month);
 }
 
 }  // namespace

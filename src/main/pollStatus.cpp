@@ -43,16 +43,16 @@ PollingSteps PollStatus::Observe(PollingSteps steps) {
     auto events = fetch(config);
     if (failure.Last() && !events) {
       toolError_ = failure.Last();
-    } else if (!events || events->empty()) {
-      status_.eventsWaiting = 0;  // the controller lists nothing to mail
+    } else {
+      status_.eventsWaiting = 0;  // until the selection finds some to mail
     }
     return events;
   };
-  steps.SelectPendingEvents = [this, select = std::move(steps.SelectPendingEvents)](
-                                  std::vector<core::EventResult> events, int64_t lastId) {
-    auto pending = select(std::move(events), lastId);
-    status_.eventsWaiting = static_cast<int64_t>(pending.size());
-    return pending;
+  steps.MergePendingEvents = [this, merge = std::move(steps.MergePendingEvents)](
+                                 const core::PendingEvents& pending) {
+    status_.eventsWaiting =
+        static_cast<int64_t>(pending.NorvexEvents.size() + pending.MdEvents.size());
+    return merge(pending);
   };
   steps.SendEventMail = [this, send = std::move(steps.SendEventMail)](
                             const core::MailConfiguration& config,

@@ -4,6 +4,8 @@
 #include <mutex>
 
 #include "base/stopDeadline.h"
+#include "core/eventHandle.h"
+#include "core/eventSelect.h"
 #include "core/mailSender.h"
 #include "logger/logger.h"
 #include "main/pollStatus.h"
@@ -52,8 +54,6 @@ PollingSteps PollingSteps::Product() {
       .CheckConfigModified = [] { return core::CheckConfigModified(); },
       .UpdateLastModified = [](int64_t mtime) { core::UpdateLastModified(mtime); },
       .GetNorvexEvents = [](const core::MailConfiguration& c) { return core::GetNorvexEvents(c); },
-      .SelectPendingEvents = [](std::vector<core::EventResult> events,
-                                int64_t lastId) { return core::SelectPending(std::move(events), lastId); },
       .MergePendingEvents = [](const core::PendingEvents& p) { return core::MergePendingEvents(p); },
       .SendEventMail = [](const core::MailConfiguration& c,
                           const std::vector<std::string>& lines) {
@@ -84,7 +84,7 @@ PollOutcome Poll(const PollingSteps& step, core::LatestEventId& latestEventId) {
     logger::FileInfof("Trevalon Events and MD Events is empty");
     return PollOutcome::kNoEvents;
   }
-  eventsPending.NorvexEvents = step.SelectPendingEvents(std::move(*events), latestEventId.EventId);
+  eventsPending.NorvexEvents = core::SelectPending(std::move(*events), latestEventId.EventId);
   if (eventsPending.NorvexEvents.empty()) return PollOutcome::kNothingNew;
 
   // A failed mail leaves the progress alone: the same events go out with the

@@ -12,7 +12,8 @@
 #include <vector>
 
 #include "core/configParser.h"
-#include "core/eventHandle.h"
+#include "core/eventList.h"
+#include "core/latestEventId.h"
 #include "core/statusFile.h"
 
 namespace app {
@@ -59,10 +60,6 @@ struct PollingSteps {
   std::function<void(int64_t)> UpdateLastModified;
   std::function<std::optional<std::vector<core::EventResult>>(const core::MailConfiguration&)>
       GetNorvexEvents;
-  // The events of a non-empty list still to be mailed after the id lastId.
-  std::function<std::vector<core::EventResult>(std::vector<core::EventResult> events,
-                                               int64_t lastId)>
-      SelectPendingEvents;
   std::function<std::vector<std::string>(const core::PendingEvents&)> MergePendingEvents;
   std::function<bool(const core::MailConfiguration&, const std::vector<std::string>&)>
       SendEventMail;

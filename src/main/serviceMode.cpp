@@ -1,6 +1,7 @@
 #include "main/serviceMode.h"
 
 #include "core/dbHandle.h"
+#include "core/latestEventId.h"
 #include "core/winService.h"
 #include "core/workerPool.h"
 #include "logger/logger.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "platform/civil.h"
+#include "base/civil.h"
 #include "platform/clock.h"
 #include "platform/utf16_windows.h"
 #include "platform/windowsZone.h"
@@ -131,7 +131,7 @@ CivilTime ToLocal(SystemTime t) {
   static const std::optional<winzone::YearlyZone> zone = winzone::ReadSystemZone();
   if (!zone) return ToUtc(t);
   const winzone::ZoneState state =
-      zone->At(civil::FloorDiv(t.time_since_epoch().count(), 1'000'000));
+      zone->At(norvex::civil::FloorDiv(t.time_since_epoch().count(), 1'000'000));
   return BreakDown(t, state.offset_seconds, std::string(state.abbreviation));
 }
 

@@ -13,13 +13,6 @@ namespace platform {
 
 const char kPathSeparator = '/';
 
-std::string JoinPath(std::string_view dir, std::string_view name) {
-  std::string path(dir);
-  path += kPathSeparator;
-  path += name;
-  return path;
-}
-
 static std::string InstallRoot() {
   auto home = GetEnv("TREVALON_HOME");
   return home && !home->empty() ? *home : std::string("/opt/trevalon");

@@ -13,13 +13,6 @@ namespace platform {
 
 const char kPathSeparator = '\\';
 
-std::string JoinPath(std::string_view dir, std::string_view name) {
-  std::string path(dir);
-  path += kPathSeparator;
-  path += name;
-  return path;
-}
-
 std::string ConfigDir() { return "C:\\Program Files\\Trevalon\\conf"; }
 std::string LogsDir() { return "C:\\Program Files\\Trevalon\\logs"; }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/civil.h"
+#include "base/civil.h"
 
 namespace platform::winzone {
 
@@ -16,22 +16,8 @@ constexpr ZoneRow kZones[] = {
 #include "platform/windowsZones.inc"
 };
 
-// Days since 1970-01-01 of a proleptic Gregorian date (Howard Hinnant's
-// algorithm), for any year.
-int64_t DaysFromCivil(int64_t y, int m, int d) {
-  y -= m <= 2;
-  const int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const int64_t yoe = y - era * 400;
-  const int64_t doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
-  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
-
-int DaysInMonth(int64_t y, int m) {
-  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-  return m == 2 && leap ? 29 : kDays[m - 1];
-}
+using norvex::civil::DaysFromCivil;
+using norvex::civil::DaysInMonth;
 
 }  // namespace
 
@@ -42,7 +28,7 @@ std::optional<int64_t> ChangeInYear(int64_t year, const ChangeDate& date) {
   if (date.year == 0) {
     if (date.day_of_week < 0 || date.day_of_week > 6) return std::nullopt;
     const int week = std::clamp(date.day, 1, 5);
-    const int first = civil::Weekday(DaysFromCivil(year, date.month, 1));
+    const int first = norvex::civil::Weekday(DaysFromCivil(year, date.month, 1));
     day = 1 + (date.day_of_week - first + 7) % 7 + (week - 1) * 7;
     if (day > last) day -= 7;  // week 5 means the last one
   } else {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/error.h"
+#include "base/text.h"
 
 namespace smtp {
 
@@ -27,8 +28,7 @@ norvex::Result<Mailbox> ParseMailboxParts(std::string_view value);
 // The address part of the mailbox in `value` (ParseMailboxParts(value).address).
 norvex::Result<std::string> ParseMailbox(std::string_view value);
 
-// `text` in double quotes, with backslash escapes for quotes, backslashes
-// and non-printable bytes (Go's %q).
-std::string Quote(std::string_view text);
+// Go's %q, under the name the mail code has always used.
+using norvex::Quote;
 
 }  // namespace smtp

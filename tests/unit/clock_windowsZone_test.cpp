@@ -5,7 +5,7 @@
 
 #include <chrono>
 
-#include "platform/civil.h"
+#include "base/civil.h"
 
 namespace {
 
@@ -49,11 +49,11 @@ TEST(WindowsChangeDate, WeekdayOfTheMonth) {
   // Years outside SYSTEMTIME's range work all the same.
   const auto far = ChangeInYear(40000, Nth(3, 2, 0, 2));
   ASSERT_TRUE(far.has_value());
-  const int64_t far_days = platform::civil::FloorDiv(*far, 86'400'000);
+  const int64_t far_days = norvex::civil::FloorDiv(*far, 86'400'000);
   int64_t y;
   int m, d;
-  platform::civil::FromDays(far_days, y, m, d);
-  EXPECT_EQ(std::tuple(y, m, platform::civil::Weekday(far_days)), std::tuple(40000, 3, 0));
+  norvex::civil::FromDays(far_days, y, m, d);
+  EXPECT_EQ(std::tuple(y, m, norvex::civil::Weekday(far_days)), std::tuple(40000, 3, 0));
   EXPECT_TRUE(d >= 8 && d <= 14) << d;
   EXPECT_EQ(*far - far_days * 86'400'000, 2 * 3'600'000);
 

@@ -9,6 +9,7 @@
 
 #include "configTestSupport.h"
 #include "core/configParser.h"
+#include "core/latestEventId.h"
 
 namespace {
 

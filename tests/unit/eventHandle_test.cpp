@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/configParser.h"
+#include "core/eventSelect.h"
 #include "logger/logger.h"
 #include "platform/platform.h"
 #include "platform/process.h"
@@ -168,7 +169,6 @@ TEST(EventSelection, Rule) {
     LogCapture log;
     std::vector<EventResult> pending = core::SelectPending(events, c.last);
     EXPECT_EQ(IdsOf(pending), c.pending);
-    EXPECT_EQ(core::FirstPending(events, c.last), events.size() - pending.size());
     if (!pending.empty()) {
       EXPECT_EQ(pending.front(), events[events.size() - pending.size()]) << "records unchanged";
     }
@@ -178,23 +178,15 @@ TEST(EventSelection, Rule) {
       want.push_back(fmt::format("[DEBUG] current id = {}, last id = {}", id, c.last));
       want.push_back("");  // the message ends in a line feed of its own
     }
-    // FirstPending ran the same scan again.
-    std::vector<std::string> twice = want;
-    twice.insert(twice.end(), want.begin(), want.end());
-    EXPECT_EQ(log.Lines(), twice);
+    EXPECT_EQ(log.Lines(), want);
   }
 }
 
-TEST(EventSelection, SanitizeIsTheBackwardScanAlone) {
+TEST(EventSelection, AnEmptyListLogsNothing) {
   LogCapture log;
-  // No shortcut for an unchanged newest id: one look at it, nothing pending.
-  EXPECT_EQ(IdsOf(core::EventsSanitize(WithIds({1, 2, 3}), 3)), std::vector<int64_t>{});
-  EXPECT_EQ(log.Raw().substr(log.Raw().find("[DEBUG]")), "[DEBUG] current id = 3, last id = 3\n\n");
-  // Nothing is at or below -1 either: all pending.
-  EXPECT_EQ(IdsOf(core::EventsSanitize(WithIds({1, 2}), -1)), (std::vector<int64_t>{1, 2}));
-  EXPECT_EQ(IdsOf(core::EventsSanitize(WithIds({4, 5, 6}), 4)), (std::vector<int64_t>{5, 6}));
+  EXPECT_EQ(IdsOf(core::SelectPending(WithIds({4, 5, 6}), 4)), (std::vector<int64_t>{5, 6}));
   const size_t before = log.Lines().size();
-  EXPECT_TRUE(core::EventsSanitize({}, 4).empty());
+  EXPECT_TRUE(core::SelectPending({}, 4).empty());
   EXPECT_EQ(log.Lines().size(), before) << "an empty list logs nothing";
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/configParser.h"
-#include "core/eventHandle.h"
+#include "core/eventList.h"
 #include "platform/platform.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "core/mime.h"
+#include "smtp/mime.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -9,10 +9,10 @@
 
 namespace {
 
-using core::mime::AppendField;
-using core::mime::AppendQuotedPrintable;
-using core::mime::EncodeHeaderValue;
-using core::mime::EncodeMailbox;
+using smtp::mime::AppendField;
+using smtp::mime::AppendQuotedPrintable;
+using smtp::mime::EncodeHeaderValue;
+using smtp::mime::EncodeMailbox;
 
 std::string A(size_t n) { return std::string(n, 'a'); }
 std::string Word(const std::string& content) { return "=?UTF-8?q?" + content + "?="; }
@@ -260,14 +260,14 @@ TEST(DateText, EnglishNamesAndTheOffset) {
   platform::CivilTime t;
   t.year = 2023, t.month = 3, t.day = 7, t.hour = 14, t.minute = 5, t.second = 9, t.weekday = 2;
   t.offset_seconds = 8 * 3600;
-  EXPECT_EQ(core::mime::DateText(t), "Tue, 07 Mar 2023 14:05:09 +0800");
+  EXPECT_EQ(smtp::mime::DateText(t), "Tue, 07 Mar 2023 14:05:09 +0800");
   t.year = 1999, t.month = 12, t.day = 31, t.hour = 23, t.minute = 59, t.second = 59, t.weekday = 5;
   t.offset_seconds = -(3 * 3600 + 30 * 60);
-  EXPECT_EQ(core::mime::DateText(t), "Fri, 31 Dec 1999 23:59:59 -0330");
-  EXPECT_EQ(core::mime::OffsetText(0), "+0000");
-  EXPECT_EQ(core::mime::OffsetText(5 * 3600 + 45 * 60), "+0545");
-  EXPECT_EQ(core::mime::OffsetText(-12 * 3600), "-1200");
-  EXPECT_EQ(core::mime::OffsetText(-30), "+0000");
+  EXPECT_EQ(smtp::mime::DateText(t), "Fri, 31 Dec 1999 23:59:59 -0330");
+  EXPECT_EQ(smtp::mime::OffsetText(0), "+0000");
+  EXPECT_EQ(smtp::mime::OffsetText(5 * 3600 + 45 * 60), "+0545");
+  EXPECT_EQ(smtp::mime::OffsetText(-12 * 3600), "-1200");
+  EXPECT_EQ(smtp::mime::OffsetText(-30), "+0000");
 }
 
 platform::CivilTime March7() {
@@ -278,11 +278,11 @@ platform::CivilTime March7() {
 }
 
 TEST(Compose, WholeMessageText) {
-  core::mime::Content content{"Trevalon <alerts@example.com>",
+  smtp::mime::Content content{"Trevalon <alerts@example.com>",
                               {"admin@example.com", "ops@example.com"},
                               "Test Mail from Trevalon Server(srv01)",
                               "This is test mail from Trevalon server(srv01)\n"};
-  const smtp::Message m = core::mime::Compose(content, March7());
+  const smtp::Message m = smtp::mime::Compose(content, March7());
   EXPECT_EQ(m.from, "Trevalon <alerts@example.com>");
   EXPECT_EQ(m.to, (std::vector<std::string>{"admin@example.com", "ops@example.com"}));
   EXPECT_EQ(m.text,
@@ -298,14 +298,14 @@ TEST(Compose, WholeMessageText) {
 }
 
 TEST(Compose, EmptySenderAndRecipients) {
-  const smtp::Message m = core::mime::Compose({"", {}, "S", "b\n"}, March7());
+  const smtp::Message m = smtp::mime::Compose({"", {}, "S", "b\n"}, March7());
   EXPECT_EQ(m.from, "");
   EXPECT_TRUE(m.to.empty());
   EXPECT_NE(m.text.find("\r\nFrom: \r\nTo:\r\nSubject: S\r\n"), std::string::npos) << m.text;
 }
 
 TEST(Compose, NonAsciiNamesAreEncodedInTheHeaderAlone) {
-  const smtp::Message m = core::mime::Compose(
+  const smtp::Message m = smtp::mime::Compose(
       {"B\xC3\xBCro <a@example.com>", {"x@example.com", "Zo\xC3\xAB <z@example.com>", "\xC3\xA9@example.com"}, "S", ""},
       March7());
   // The envelope is taken from the values as configured.
@@ -337,11 +337,11 @@ std::multiset<std::string> FieldNames(const std::string& text) {
 
 TEST(Compose, ValuesCannotAddHeaderFields) {
   const std::string bcc = "Bcc: victim@example.com";
-  core::mime::Content content{"a@example.com\r\n" + bcc,
+  smtp::mime::Content content{"a@example.com\r\n" + bcc,
                               {"b@example.com\n" + bcc, "c@example.com\r" + bcc},
                               "Alert\r\n" + bcc + "\r\n\r\nforged body",
                               "body\r\n" + bcc + "\n"};
-  const smtp::Message m = core::mime::Compose(content, March7());
+  const smtp::Message m = smtp::mime::Compose(content, March7());
   const std::multiset<std::string> expected{"Mime-Version", "Date", "From", "To", "Subject",
                                             "Content-Type", "Content-Transfer-Encoding"};
   EXPECT_EQ(FieldNames(m.text), expected) << m.text;

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "core/common.h"
+#include "core/eventSelect.h"
 #include "logger/logger.h"
 #include "platform/platform.h"
 #include "platform/process.h"
@@ -194,13 +195,6 @@ struct World {
       ++fetches;
       if (!listed && !toolFailure.empty()) logger::FileErrorf("{}", toolFailure);
       return listed;
-    };
-    // The whole selection rule, without depending on the controller part.
-    s.SelectPendingEvents = [](std::vector<EventResult> events, int64_t lastId) {
-      std::vector<EventResult> out;
-      for (const EventResult& e : events)
-        if (lastId == -1 || e.Id > lastId) out.push_back(e);
-      return out;
     };
     s.MergePendingEvents = [](const core::PendingEvents& p) {
       EXPECT_TRUE(p.MdEvents.empty());
@@ -613,7 +607,8 @@ TEST(PollingStopGrace, AStopCutsASilentMailServerShort) {
 }
 
 TEST(PollingSelection, TheProductRuleForEachProgress) {
-  const auto select = app::PollingSteps::Product().SelectPendingEvents;
+  // What a poll selects with.
+  const auto select = core::SelectPending;
   struct Case {
     int64_t lastId;
     std::vector<EventResult> listed;

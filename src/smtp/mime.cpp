@@ -1,4 +1,4 @@
-#include "core/mime.h"
+#include "smtp/mime.h"
 
 #include <algorithm>
 #include <array>
@@ -6,9 +6,10 @@
 
 #include <fmt/format.h>
 
+#include "base/text.h"
 #include "smtp/address.h"
 
-namespace core::mime {
+namespace smtp::mime {
 
 namespace {
 
@@ -29,32 +30,10 @@ void AppendHex(std::string& out, unsigned char b) {
   out += kHex[b & 0x0F];
 }
 
-bool IsContinuation(std::string_view s, size_t i) {
-  return i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80;
-}
-
-bool InRange(std::string_view s, size_t i, unsigned char lo, unsigned char hi) {
-  return i < s.size() && static_cast<unsigned char>(s[i]) >= lo &&
-         static_cast<unsigned char>(s[i]) <= hi;
-}
-
 // Length of the well-formed UTF-8 character at s[i], or 1 for a byte that
-// does not start one (overlong forms, surrogates and values past U+10FFFF
-// included), so that such a byte is a character of its own.
+// does not start one, so that such a byte is a character of its own.
 size_t CharLength(std::string_view s, size_t i) {
-  const unsigned char b = static_cast<unsigned char>(s[i]);
-  if (b >= 0xC2 && b <= 0xDF) return IsContinuation(s, i + 1) ? 2 : 1;
-  if (b >= 0xE0 && b <= 0xEF) {
-    const unsigned char lo = b == 0xE0 ? 0xA0 : 0x80, hi = b == 0xED ? 0x9F : 0xBF;
-    return InRange(s, i + 1, lo, hi) && IsContinuation(s, i + 2) ? 3 : 1;
-  }
-  if (b >= 0xF0 && b <= 0xF4) {
-    const unsigned char lo = b == 0xF0 ? 0x90 : 0x80, hi = b == 0xF4 ? 0x8F : 0xBF;
-    return InRange(s, i + 1, lo, hi) && IsContinuation(s, i + 2) && IsContinuation(s, i + 3)
-               ? 4
-               : 1;
-  }
-  return 1;
+  return std::max<size_t>(norvex::Utf8Length(s.substr(i)), 1);
 }
 
 size_t LineLength(const std::string& out) {
@@ -286,4 +265,4 @@ smtp::Message Compose(const Content& content, const platform::CivilTime& date) {
   return message;
 }
 
-}  // namespace core::mime
+}  // namespace smtp::mime

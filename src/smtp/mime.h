@@ -10,7 +10,7 @@
 #include "platform/clock.h"
 #include "smtp/smtp.h"
 
-namespace core::mime {
+namespace smtp::mime {
 
 // The value unchanged when it holds only printable ASCII, spaces and tabs;
 // otherwise the whole value as UTF-8 Q-encoded words of at most 63 content
@@ -54,4 +54,4 @@ struct Content {
 // dated `date`.
 smtp::Message Compose(const Content& content, const platform::CivilTime& date);
 
-}  // namespace core::mime
+}  // namespace smtp::mime

@@ -1,0 +1,43 @@
+#include "core/eventSelect.h"
+
+#include <span>
+
+#include "logger/logger.h"
+
+namespace core {
+
+namespace {
+
+// Index of the first pending event (events.size() when none).
+size_t FirstPending(std::span<const EventResult> events, int64_t lastId) {
+  if (lastId == -1) return 0;
+  if (events.empty() || events.back().Id == lastId) return events.size();
+  // The controller's numbering started again (a reset, a cleared log, a new
+  // controller): waiting for the ids to pass lastId would hide every new
+  // event until then, a failed disk included. Mailing all may repeat an old
+  // event once; it loses none.
+  if (events.back().Id < lastId) {
+    logger::FileInfof("Event ids restarted: newest listed id {} is below the last mailed id {}",
+                      events.back().Id, lastId);
+    return 0;
+  }
+  // The backward scan: just after the last event (from the end) with an Id
+  // at or below lastId.
+  for (size_t i = events.size(); i-- > 0;) {
+    logger::FileDebugf("current id = {}, last id = {}\n", events[i].Id, lastId);
+    if (events[i].Id <= lastId) return i + 1;
+  }
+  // Every listed event is newer than the last mailed one (the controller's
+  // log was cleared or ran over since): all are pending.
+  return 0;
+}
+
+}  // namespace
+
+std::vector<EventResult> SelectPending(std::vector<EventResult> events, int64_t lastId) {
+  const auto first = static_cast<ptrdiff_t>(FirstPending(events, lastId));
+  events.erase(events.begin(), events.begin() + first);
+  return events;
+}
+
+}  // namespace core
