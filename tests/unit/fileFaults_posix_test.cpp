@@ -12,6 +12,7 @@
 
 #include "configTestSupport.h"
 #include "core/configParser.h"
+#include "core/latestEventId.h"
 #include "logger/fileWriter.h"
 #include "platform/fileCalls_posix.h"
 #include "platform/clock.h"
