@@ -23,6 +23,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "env.h"
 #include "core/eventHandle.h"
 #include "core/eventSelect.h"
 #include "platform/platform.h"

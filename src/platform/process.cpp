@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "base/stopDeadline.h"
+#include "base/text.h"
 #include "platform/processSystem.h"
 
 namespace platform {
@@ -150,17 +151,8 @@ class Run final : public Process {
 
 }  // namespace
 
-std::string Quoted(std::string_view s) {
-  std::string q = "\"";
-  for (char c : s) {
-    if (c == '"' || c == '\\') q += '\\';
-    q += c;
-  }
-  return q + "\"";
-}
-
 norvex::Error ExecError(std::string_view name, std::string_view what, int code) {
-  return norvex::MakeError(fmt::format("exec: {}: {}", Quoted(name), what), code);
+  return norvex::MakeError(fmt::format("exec: {}: {}", norvex::Quote(name), what), code);
 }
 
 norvex::Result<std::unique_ptr<Process>> Process::Start(std::string_view name,

@@ -93,9 +93,4 @@ std::string StoppedText(std::string_view name);
 // The text of a run's exit code: "exit status 2", "exit status 0x10000".
 std::string ExitStatusText(unsigned long code);
 
-// This process's environment, which every tool started afterwards inherits.
-// Not safe while other threads read the environment: for start-up and tests.
-norvex::Status SetEnv(std::string_view name, std::string_view value);
-norvex::Status UnsetEnv(std::string_view name);
-
 }  // namespace platform

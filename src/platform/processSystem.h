@@ -67,8 +67,4 @@ norvex::Result<std::unique_ptr<Child>> StartChild(const std::string& path, std::
 // The lookup failure "exec: "<name>": <what>".
 norvex::Error ExecError(std::string_view name, std::string_view what, int code = 0);
 
-// Go's %q for the plain names and words met here; quotes and backslashes
-// escaped.
-std::string Quoted(std::string_view s);
-
 }  // namespace platform

@@ -293,18 +293,4 @@ norvex::Result<std::unique_ptr<Child>> StartChild(const std::string& path, std::
   return child;
 }
 
-norvex::Status SetEnv(std::string_view name, std::string_view value) {
-  if (!SetEnvironmentVariableW(Widen(name).c_str(), Widen(value).c_str()))
-    return OsError(fmt::format("setenv {}", name), GetLastError());
-  return std::nullopt;
-}
-
-norvex::Status UnsetEnv(std::string_view name) {
-  if (!SetEnvironmentVariableW(Widen(name).c_str(), nullptr)) {
-    DWORD err = GetLastError();
-    if (err != ERROR_ENVVAR_NOT_FOUND) return OsError(fmt::format("unsetenv {}", name), err);
-  }
-  return std::nullopt;
-}
-
 }  // namespace platform

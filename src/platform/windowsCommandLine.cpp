@@ -4,17 +4,12 @@
 #include <optional>
 #include <utility>
 
+#include "base/text.h"
 #include "platform/processSystem.h"
 
 namespace platform::wincmd {
 
 namespace {
-
-std::string AsciiLower(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return s;
-}
 
 bool IsSlash(char c) { return c == '\\' || c == '/'; }
 
@@ -53,7 +48,7 @@ std::vector<std::string> Extensions(const std::string& list) {
   size_t start = 0;
   for (;;) {
     size_t end = list.find(';', start);
-    std::string ext = AsciiLower(list.substr(start, end - start));
+    std::string ext = norvex::LowerAscii(list.substr(start, end - start));
     if (!ext.empty()) exts.push_back(ext.front() == '.' ? ext : "." + ext);
     if (end == std::string::npos) break;
     start = end + 1;
@@ -99,7 +94,7 @@ norvex::Result<std::string> LookPath(std::string_view name, const Search& search
 }
 
 bool IsBatch(std::string_view path) {
-  std::string lower = AsciiLower(std::string(path));
+  std::string lower = norvex::LowerAscii(path);
   return lower.ends_with(".bat") || lower.ends_with(".cmd");
 }
 
@@ -141,7 +136,7 @@ norvex::Result<std::string> BatchCommandLine(std::string_view cmd, const std::st
   std::string line = "\"" + path + "\"";
   for (const std::string& arg : args) {
     if (unsafe(arg) || arg.find('\0') != arg.npos)
-      return norvex::Fail("fork/exec " + path + ": argument " + Quoted(arg) +
+      return norvex::Fail("fork/exec " + path + ": argument " + norvex::Quote(arg) +
                           " cannot be passed to a batch file safely");
     bool plain = !arg.empty();
     for (char c : arg)

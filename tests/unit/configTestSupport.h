@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "env.h"
 #include "logger/logger.h"
 #include "platform/fs.h"
 #include "platform/platform.h"

@@ -2,6 +2,7 @@
 // the whole retrieval with a real stand-in tool (a shell script on Linux, a
 // batch file on Windows) found on PATH.
 
+#include "env.h"
 #include "core/eventHandle.h"
 
 #include <cmath>

@@ -169,15 +169,24 @@ TEST_F(FileWriterPosixTest, TwoProcessesWritingAtOnceLoseNoLine) {
     pids[w] = ::fork();
     if (pids[w] == 0) {
       constexpr uintmax_t kLine = 19;  // "writer W line NNNN\n"
-      std::error_code ec;
+      // A file not made yet has no size (file_size gives -1 then). The waits
+      // are bounded, so a writer that failed fails the test instead of
+      // hanging it.
+      const auto waitForSize = [&](uintmax_t size) {
+        for (int tries = 0; tries < 30000; ++tries) {
+          std::error_code ec;
+          const uintmax_t now = fs::file_size(log_, ec);
+          if (!ec && now >= size) return;
+          std::this_thread::sleep_for(1ms);
+        }
+      };
       // The second begins once the first has made the file.
-      while (w == 1 && fs::file_size(log_, ec) < kLine) std::this_thread::sleep_for(1ms);
+      if (w == 1) waitForSize(kLine);
       logger::FileWriter writer(Options(log_, 100 << 20));
       for (int i = 0; i < kLines; ++i) {
         if (writer.Write(fmt::format("writer {} line {:04}\n", w, i))) ::_exit(1);
         // And the first goes on once the second has written too.
-        while (w == 0 && i == 0 && fs::file_size(log_, ec) < 2 * kLine)
-          std::this_thread::sleep_for(1ms);
+        if (w == 0 && i == 0) waitForSize(2 * kLine);
       }
       ::_exit(0);
     }

@@ -1,5 +1,6 @@
 // The polling loop with its steps replaced by a scripted controller, mail
 // server, configuration file and progress file, on a clock the test drives.
+#include "env.h"
 #include "main/polling.h"
 
 #include <gtest/gtest.h>

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "env.h"
 #include "base/stopDeadline.h"
 #include "platform/platform.h"
 #include "platform/process.h"

@@ -146,9 +146,9 @@ TEST(WindowsCommandLine, BatchFilesRefuseWhatCmdWouldExpand) {
       {"50%", R"("50%")"},
       {"%PATH%", R"("%PATH%")"},
       {R"(say "hi")", R"("say \"hi\"")"},
-      {"line\nbreak", "\"line\nbreak\""},
-      {"cr\r", "\"cr\r\""},
-      {std::string("nul\0x", 5), std::string("\"nul\0x\"", 7)},
+      {"line\nbreak", R"("line\nbreak")"},
+      {"cr\r", R"("cr\r")"},
+      {std::string("nul\0x", 5), R"("nul\x00x")"},
   };
   for (const Case& c : cases) {
     auto line = BatchCommandLine(cmd, bat, {"list", c.arg});

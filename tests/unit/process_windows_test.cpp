@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "env.h"
 #include "core/eventHandle.h"
 #include "platform/platform.h"
 #include "platform/process.h"

@@ -1,4 +1,5 @@
 // The service handler over its two queues, as the service dispatcher drives it.
+#include "env.h"
 #include "core/winService.h"
 
 #include <gtest/gtest.h>
