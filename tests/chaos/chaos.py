@@ -83,6 +83,10 @@ class ChaosSmtp:
             if select.select([self.listener], [], [], 0.05)[0]:
                 conn, _ = self.listener.accept()
                 mode = self.mode
+                if mode == "down":  # went down just now: the connection drops
+                    conn.close()
+                    self.sessions["down (dropped)"] += 1
+                    continue
                 self.sessions[mode] += 1
                 threading.Thread(target=self._session, args=(conn, mode), daemon=True).start()
 
@@ -245,6 +249,7 @@ class Chaos:
                                  sender="raid@example.com", host="127.0.0.1",
                                  port=self.smtp.port)
         self.counts = collections.Counter()
+        self.smtp_spells = collections.Counter()  # times each SMTP mode was set
         # Per event id: how many kills came after a 250 to a message holding
         # it and before the progress file moved past it.
         self.explained = collections.Counter()
@@ -340,6 +345,7 @@ class Chaos:
                 weights=[6, 5, 4, 1, 1, 1, 2])[0]
             if action == "smtp":
                 self.smtp.mode = self.rng.choice(SMTP_MODES)
+                self.smtp_spells[self.smtp.mode] += 1
             elif action == "tool":
                 self.tool.set(self.rng.choice(TOOL_MODES))
             elif action == "events":
@@ -408,6 +414,7 @@ class Chaos:
         print(f"chaos: {self.seconds} s, period {PERIOD_MS} ms")
         print(f"polls (tool runs): {sum(tool_runs.values())}  by mode: {dict(tool_runs)}")
         print(f"SMTP sessions by mode: {dict(self.smtp.sessions)}")
+        print(f"SMTP modes set: {dict(self.smtp_spells)}")
         print(f"starts: {self.counts['starts']}  SIGTERM: {self.counts['SIGTERM']}  "
               f"SIGKILL at random: {self.counts['SIGKILL at random']}  "
               f"SIGKILL right after 250: {self.counts['SIGKILL right after 250']}")
