@@ -76,10 +76,16 @@ class ChaosSmtp:
                 time.sleep(0.05)
                 continue
             if not self.listener:
-                self.listener = socket.socket()
-                self.listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
-                self.listener.bind(("127.0.0.1", self.port))
-                self.listener.listen(16)
+                listener = socket.socket()
+                listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+                try:
+                    listener.bind(("127.0.0.1", self.port))
+                except OSError:  # taken meanwhile by another program: still down
+                    listener.close()
+                    time.sleep(0.1)
+                    continue
+                listener.listen(16)
+                self.listener = listener
             if select.select([self.listener], [], [], 0.05)[0]:
                 conn, _ = self.listener.accept()
                 mode = self.mode
@@ -255,6 +261,7 @@ class Chaos:
         self.explained = collections.Counter()
         self.killed_by_server = threading.Event()
         self.stopped_by_us = False  # a kill or stop the next check restarts from
+        self.last_progress = 0  # as read at the last start
         self.errors = []
 
     # --- actions ---------------------------------------------------------
@@ -319,7 +326,10 @@ class Chaos:
                 self.errors.append(f"SIGTERM: exit status {status}")
 
     def restart(self):
-        self.notifier.progress()  # valid at every start
+        progress = self.notifier.progress()  # valid at every start
+        if progress < self.last_progress:
+            self.errors.append(f"the progress went back from {self.last_progress} to {progress}")
+        self.last_progress = progress
         self.notifier.start()
         self.counts["starts"] += 1
 
@@ -395,7 +405,10 @@ class Chaos:
     def verify(self, last):
         mailed = collections.Counter()
         for _, data in self.smtp.accepted:
-            mailed.update(self.ids(data))
+            ids = self.ids(data)
+            if not ids:
+                self.errors.append(f"a report without events: {data[:200]!r}")
+            mailed.update(ids)
         listed = set(range(1, last + 1))
         missing = sorted(listed - set(mailed))
         if missing:
