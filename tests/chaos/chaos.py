@@ -210,6 +210,7 @@ class Notifier:
         self.home = home
         self.conf = os.path.join(home, "conf")
         self.progress_file = os.path.join(self.conf, "latest_event_id")
+        self.log_file = os.path.join(home, "logs", "norvex_mail_notification.log")
         os.makedirs(self.conf, exist_ok=True)
         os.makedirs(os.path.join(home, "logs"), exist_ok=True)
         self.env = dict(os.environ, TREVALON_HOME=home,
@@ -219,9 +220,23 @@ class Notifier:
 
     def start(self):
         self.starts += 1
+        try:
+            self.log_offset = os.path.getsize(self.log_file)
+        except FileNotFoundError:
+            self.log_offset = 0
         self.proc = subprocess.Popen([self.exe, str(PERIOD_MS)], env=self.env,
                                      stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                      stderr=subprocess.DEVNULL)
+
+    def started_up(self):
+        """Whether this run has written its first log line, which comes after
+        the stop signals are routed to the notifier."""
+        try:
+            with open(self.log_file, "rb") as f:
+                f.seek(self.log_offset)
+                return b"Trevalon Mail Notification Start" in f.read()
+        except FileNotFoundError:
+            return False
 
     def alive(self):
         return self.proc is not None and self.proc.poll() is None
@@ -322,7 +337,11 @@ class Chaos:
                 return
             self.counts["SIGTERM"] += 1
             self.stopped_by_us = True
-            if status != 0:
+            if status == -signal.SIGTERM and not self.notifier.started_up():
+                # Before the stop signals are routed, SIGTERM ends the process
+                # as it does any program; nothing had been done yet.
+                self.counts["SIGTERM before start-up"] += 1
+            elif status != 0:
                 self.errors.append(f"SIGTERM: exit status {status}")
 
     def restart(self):
@@ -430,7 +449,8 @@ class Chaos:
         print(f"SMTP modes set: {dict(self.smtp_spells)}")
         print(f"starts: {self.counts['starts']}  SIGTERM: {self.counts['SIGTERM']}  "
               f"SIGKILL at random: {self.counts['SIGKILL at random']}  "
-              f"SIGKILL right after 250: {self.counts['SIGKILL right after 250']}")
+              f"SIGKILL right after 250: {self.counts['SIGKILL right after 250']}  "
+              f"(SIGTERM before start-up: {self.counts['SIGTERM before start-up']})")
         print(f"events: {last}  mails accepted: {len(self.smtp.accepted)}  "
               f"event lines mailed: {sum(mailed.values())}  "
               f"duplicates: {sum(duplicates.values())} "
