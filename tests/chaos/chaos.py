@@ -224,9 +224,11 @@ class Notifier:
             self.log_offset = os.path.getsize(self.log_file)
         except FileNotFoundError:
             self.log_offset = 0
-        self.proc = subprocess.Popen([self.exe, str(PERIOD_MS)], env=self.env,
-                                     stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                     stderr=subprocess.DEVNULL)
+        # Each run's stderr is kept for a failure's report (sanitizer builds).
+        with open(os.path.join(self.home, f"stderr{self.starts}"), "wb") as err:
+            self.proc = subprocess.Popen([self.exe, str(PERIOD_MS)], env=self.env,
+                                         stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                         stderr=err)
 
     def started_up(self):
         """Whether this run has written its first log line, which comes after
