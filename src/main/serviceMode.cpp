@@ -17,19 +17,21 @@ namespace {
 
 // The polling job behind the instance lock: the progress is loaded only once
 // no other instance can write it, and stale temporary files are safe to go.
-void PollAsTheOnlyInstance(std::stop_token ctx) {
+void PollAsTheOnlyInstance(std::stop_token ctx, const PollingOptions& options) {
   std::unique_ptr<platform::FileLock> lock;
   if (!WaitForInstanceLock(ctx, platform::ConfigDir(), lock)) {
     logger::FileInfof("Trevalon Mail Notification Close!");
     return;
   }
   if (lock) core::RemoveStaleLatestEventIdFiles();
-  StartMailNotificationService(ctx);
+  StartMailNotificationService(ctx, options);
 }
 
 }  // namespace
 
-void RunServiceMode() {
+void RunServiceMode() { RunServiceModeWith(PollingOptions{}); }
+
+void RunServiceModeWith(const PollingOptions& options) {
   // Known before any console event can come: a service ignores log-off.
   const norvex::Result<bool> isService = platform::IsWindowsService();
   platform::SetRunningAsService(isService.value_or(false));
@@ -44,7 +46,7 @@ void RunServiceMode() {
   auto [pool, cancel] = core::NewWorkerPool(1);
   // False only when a stop came before the worker took the job; the road
   // then ends in order below.
-  (void)pool->AddJob(PollAsTheOnlyInstance);
+  (void)pool->AddJob([options](std::stop_token ctx) { PollAsTheOnlyInstance(ctx, options); });
 
   if (!isService) {
     logger::FileErrorf("failed to determine if we are running in service: {}", isService.error());
