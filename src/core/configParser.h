@@ -41,7 +41,7 @@ class MailConfiguration {
 
 // Parses TOML text into a configuration (keys lower-cased at every depth).
 // The error text is "While parsing config: toml: <parser message>".
-norvex::Result<MailConfiguration> ParseConfiguration(std::string_view toml);
+[[nodiscard]] norvex::Result<MailConfiguration> ParseConfiguration(std::string_view toml);
 
 // Reads the configuration afresh from `dir` (the product's configuration
 // folder by default). Never fails towards the caller: failures are logged

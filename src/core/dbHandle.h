@@ -17,7 +17,7 @@ extern const char* const kCreateEventsTable;
 // creates the events table unless a table of that name exists. The error
 // wraps SQLite's (its cause holds SQLite's text). The handle is kept even
 // after a failure; CloseDB releases it. Does not log.
-norvex::Status InitDB(const std::string& dbFile,
+[[nodiscard]] norvex::Status InitDB(const std::string& dbFile,
                       std::chrono::milliseconds busyTimeout = std::chrono::milliseconds(5000));
 
 // Closes the handle that InitDB left, if any; a failure to close is ignored.

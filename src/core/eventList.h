@@ -41,7 +41,7 @@ struct DecodedEvents {
 // error: a syntax error ("invalid JSON: ...", also for numbers beyond a
 // double), or output of another shape ("unexpected norvexctl output: ...").
 // A syntax error anywhere wins over a shape error.
-norvex::Result<DecodedEvents> DecodeEvents(std::istream& in);
-norvex::Result<DecodedEvents> DecodeEvents(std::string_view json);
+[[nodiscard]] norvex::Result<DecodedEvents> DecodeEvents(std::istream& in);
+[[nodiscard]] norvex::Result<DecodedEvents> DecodeEvents(std::string_view json);
 
 }  // namespace core

@@ -40,7 +40,7 @@ void RemoveStaleLatestEventIdFiles(const std::string& dir);
 // field takes a JSON integer in the int64 range; null leaves it alone; any
 // other value leaves it alone too, the other keys are still decoded, and the
 // first such error is returned at the end.
-norvex::Status DecodeLatestEventId(std::string_view json, LatestEventId& id);
+[[nodiscard]] norvex::Status DecodeLatestEventId(std::string_view json, LatestEventId& id);
 
 // The file's form: {"MdEventId":-1,"EventId":1234}, no blanks, no line end.
 std::string EncodeLatestEventId(const LatestEventId& id);

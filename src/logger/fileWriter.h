@@ -43,7 +43,7 @@ class FileWriter {
   // Appends one complete line, opening or rotating the file first when needed.
   // On failure the line is lost (a part of it may have reached the file) and
   // the next call tries again.
-  norvex::Status Write(std::string_view line);
+  [[nodiscard]] norvex::Status Write(std::string_view line);
 
   // Blocks until every cleanup requested before this call has run.
   void WaitForCleanup();
@@ -53,9 +53,9 @@ class FileWriter {
 
  private:
   class Cleaner;
-  norvex::Status OpenExistingOrNew(size_t line_size);
-  norvex::Status Rotate();
-  norvex::Status OpenNew();
+  [[nodiscard]] norvex::Status OpenExistingOrNew(size_t line_size);
+  [[nodiscard]] norvex::Status Rotate();
+  [[nodiscard]] norvex::Status OpenNew();
 
   const FileWriterOptions options_;
   const std::unique_ptr<Cleaner> cleaner_;

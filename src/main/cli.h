@@ -50,7 +50,7 @@ class Command {
   // Sets the switches from `args` and returns the positional arguments, or
   // the first parse failure (unknown switch, value that is not a boolean,
   // bad syntax). Switches before the failure keep what they were set to.
-  norvex::Result<std::vector<std::string>> ParseFlags(const std::vector<std::string>& args);
+  [[nodiscard]] norvex::Result<std::vector<std::string>> ParseFlags(const std::vector<std::string>& args);
 
   // "Usage:", the usage line, and the switches sorted by long name with the
   // descriptions in one column.
@@ -64,8 +64,8 @@ class Command {
  private:
   BoolFlag* findLong(std::string_view name);
   BoolFlag* findShort(char shorthand);
-  norvex::Status parseLong(std::string_view arg);
-  norvex::Status parseShort(std::string_view arg);
+  [[nodiscard]] norvex::Status parseLong(std::string_view arg);
+  [[nodiscard]] norvex::Status parseShort(std::string_view arg);
 
   std::string name_;
   std::string longDescription_;
@@ -75,7 +75,7 @@ class Command {
 };
 
 // Go-style boolean text: 1 t T TRUE true True, 0 f F FALSE false False.
-norvex::Result<bool> ParseBool(std::string_view text);
+[[nodiscard]] norvex::Result<bool> ParseBool(std::string_view text);
 
 // The notice for a program started from the Windows desktop shell.
 inline constexpr std::string_view kDesktopShellNotice =

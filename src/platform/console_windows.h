@@ -14,6 +14,6 @@ namespace platform {
 // whatever the console's code page) with virtual-terminal processing turned
 // on first (so colour sequences colour); a pipe or a file gets the bytes as
 // they are.
-norvex::Status WriteToHandle(HANDLE h, std::string_view data);
+[[nodiscard]] norvex::Status WriteToHandle(HANDLE h, std::string_view data);
 
 }  // namespace platform

@@ -21,16 +21,16 @@ struct FileStatus {
 };
 
 // Status of `path`, following links.
-norvex::Result<FileStatus> Stat(const std::string& path);
+[[nodiscard]] norvex::Result<FileStatus> Stat(const std::string& path);
 // True when `err` came from a path that does not exist.
 bool IsNotExist(const norvex::Error& err);
 
-norvex::Result<std::string> ReadFile(const std::string& path);
+[[nodiscard]] norvex::Result<std::string> ReadFile(const std::string& path);
 
 // Replaces `path` atomically with `data`: writes a temporary file in the same
 // folder, flushes it to disk and renames it over `path`. The folder is not
 // created.
-norvex::Status WriteFileAtomic(const std::string& path, std::string_view data, uint32_t permissions);
+[[nodiscard]] norvex::Status WriteFileAtomic(const std::string& path, std::string_view data, uint32_t permissions);
 
 // An open file for writing. Move-only; closes on destruction.
 class WritableFile {
@@ -38,34 +38,34 @@ class WritableFile {
   virtual ~WritableFile() = default;
   // Writes all of `data`; `written` counts the bytes that reached the file,
   // a failure's partial write included.
-  virtual norvex::Status Write(std::string_view data, size_t& written) = 0;
-  norvex::Status Write(std::string_view data) {
+  [[nodiscard]] virtual norvex::Status Write(std::string_view data, size_t& written) = 0;
+  [[nodiscard]] norvex::Status Write(std::string_view data) {
     size_t written = 0;
     return Write(data, written);
   }
-  virtual norvex::Status Sync() = 0;
-  virtual norvex::Status Close() = 0;
+  [[nodiscard]] virtual norvex::Status Sync() = 0;
+  [[nodiscard]] virtual norvex::Status Close() = 0;
 };
 
 // Opens an existing file for appending (no creation). Every write goes to
 // the file's end, even with other writers (O_APPEND, FILE_APPEND_DATA).
-norvex::Result<std::unique_ptr<WritableFile>> OpenAppend(const std::string& path);
+[[nodiscard]] norvex::Result<std::unique_ptr<WritableFile>> OpenAppend(const std::string& path);
 // Creates or truncates `path` and opens it for appending, as OpenAppend. On
 // Windows only the owner-write bit of `permissions` matters: without it the
 // file is created read-only.
-norvex::Result<std::unique_ptr<WritableFile>> CreateTruncate(const std::string& path,
+[[nodiscard]] norvex::Result<std::unique_ptr<WritableFile>> CreateTruncate(const std::string& path,
                                                              uint32_t permissions);
 
 // Creates `path` and every missing parent.
-norvex::Status MakeDirectories(const std::string& path, uint32_t permissions);
-norvex::Status Rename(const std::string& from, const std::string& to);
-norvex::Status Remove(const std::string& path);
+[[nodiscard]] norvex::Status MakeDirectories(const std::string& path, uint32_t permissions);
+[[nodiscard]] norvex::Status Rename(const std::string& from, const std::string& to);
+[[nodiscard]] norvex::Status Remove(const std::string& path);
 
 struct DirEntry {
   std::string name;
   bool is_directory = false;
 };
-norvex::Result<std::vector<DirEntry>> ListDirectory(const std::string& path);
+[[nodiscard]] norvex::Result<std::vector<DirEntry>> ListDirectory(const std::string& path);
 
 // An exclusive lock on a file, held until destruction or the end of the
 // process, whatever way it ends (flock on Linux, LockFileEx on Windows). Not
@@ -77,7 +77,7 @@ class FileLock {
 
 // Takes the lock on `path`, creating the file when missing, without waiting.
 // nullptr when another process (or another FileLock of this one) holds it.
-norvex::Result<std::unique_ptr<FileLock>> TryLockFile(const std::string& path);
+[[nodiscard]] norvex::Result<std::unique_ptr<FileLock>> TryLockFile(const std::string& path);
 
 // Folder part of `path` (up to the last separator), or "" when it has none.
 std::string DirName(const std::string& path);

@@ -33,10 +33,10 @@ class Stream {
 
   // Reads what is available, at least one byte and at most `buffer.size()`.
   // Returns 0 at the end of the stream (the peer closed its side).
-  virtual norvex::Result<size_t> Read(std::span<char> buffer, Deadline deadline) = 0;
+  [[nodiscard]] virtual norvex::Result<size_t> Read(std::span<char> buffer, Deadline deadline) = 0;
 
   // Writes all of `data`.
-  virtual norvex::Status Write(std::string_view data, Deadline deadline) = 0;
+  [[nodiscard]] virtual norvex::Status Write(std::string_view data, Deadline deadline) = 0;
 
   // Performs a TLS client handshake on this connection; from then on Read and
   // Write go through TLS. Offers TLS 1.2 and 1.3 only, verifies the server's
@@ -45,7 +45,7 @@ class Stream {
   // certificate to be valid for `server_name`, a host name or an IP address.
   // Names, not addresses, are sent in the server name indication.
   // REQUIRES: the stream is not under TLS yet.
-  virtual norvex::Status StartTls(const std::string& server_name, Deadline deadline) = 0;
+  [[nodiscard]] virtual norvex::Status StartTls(const std::string& server_name, Deadline deadline) = 0;
 
   virtual bool IsTls() const = 0;
 };
@@ -53,23 +53,23 @@ class Stream {
 // Splits "host:port" the way Go's net.SplitHostPort does: an IPv6 host must
 // be in square brackets ("[::1]:25"); a bare one ("::1:25") fails with
 // "address ::1:25: too many colons in address".
-norvex::Result<std::pair<std::string, std::string>> SplitHostPort(std::string_view address);
+[[nodiscard]] norvex::Result<std::pair<std::string, std::string>> SplitHostPort(std::string_view address);
 
 // The port of a dial address as a number, or "dial tcp: address P: invalid port".
-norvex::Result<unsigned> ParsePort(const std::string& port);
+[[nodiscard]] norvex::Result<unsigned> ParsePort(const std::string& port);
 
 // Connects over TCP to `address` ("host:port"). Name resolution and the
 // connection together take at most `timeout`. The addresses a name resolves
 // to are tried in order within that time, each with its share of what is
 // left (AttemptDeadline).
-norvex::Result<std::unique_ptr<Stream>> Dial(std::string_view address,
+[[nodiscard]] norvex::Result<std::unique_ptr<Stream>> Dial(std::string_view address,
                                              std::chrono::milliseconds timeout);
 
 // Connects over TCP to the first of `hosts` (numeric addresses, IPv6 ones
 // without brackets) that accepts a connection on `port`, trying them in
 // order within `timeout` as Dial does with the addresses of a name. Lets
 // tests choose the addresses a name would resolve to.
-norvex::Result<std::unique_ptr<Stream>> DialAddresses(const std::vector<std::string>& hosts,
+[[nodiscard]] norvex::Result<std::unique_ptr<Stream>> DialAddresses(const std::vector<std::string>& hosts,
                                                       const std::string& port,
                                                       std::chrono::milliseconds timeout);
 

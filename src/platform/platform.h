@@ -38,10 +38,10 @@ std::optional<std::string> GetEnv(std::string_view name);
 std::vector<std::string> CommandLineArgs(int argc, char** argv);
 
 // The executable file name (no folder) of this process's parent.
-norvex::Result<std::string> ParentProcessName();
+[[nodiscard]] norvex::Result<std::string> ParentProcessName();
 
 // The machine's host name without its domain.
-norvex::Result<std::string> HostName();
+[[nodiscard]] norvex::Result<std::string> HostName();
 
 // Text of an OS error number (errno / GetLastError()), without a trailing
 // line end.
@@ -49,8 +49,8 @@ std::string ErrorText(int code);
 
 // Writes all of `data` to standard output / standard error in as few system
 // calls as possible (one, normally), bypassing C stdio buffers.
-norvex::Status WriteStdout(std::string_view data);
-norvex::Status WriteStderr(std::string_view data);
+[[nodiscard]] norvex::Status WriteStdout(std::string_view data);
+[[nodiscard]] norvex::Status WriteStderr(std::string_view data);
 
 // Makes a write to a pipe whose reader is gone fail with an error instead of
 // ending the process (POSIX: SIGPIPE is ignored; tools started later get the

@@ -40,7 +40,7 @@ struct RunLimits {
 // and no match at all gives
 //   exec: "norvexctl": executable file not found in $PATH     (Linux)
 //   exec: "norvexctl": executable file not found in %PATH%    (Windows)
-norvex::Result<std::string> LookPath(std::string_view name);
+[[nodiscard]] norvex::Result<std::string> LookPath(std::string_view name);
 
 // A started tool whose standard output is read piece by piece, so a caller
 // can decode it while it arrives. Standard error is collected meanwhile.
@@ -55,7 +55,7 @@ class Process {
   // Finds `name` (LookPath) and starts it with `args` as separate words.
   // Errors: the lookup's, or "fork/exec <path>: <reason>" when it cannot
   // start.
-  static norvex::Result<std::unique_ptr<Process>> Start(std::string_view name,
+  [[nodiscard]] static norvex::Result<std::unique_ptr<Process>> Start(std::string_view name,
                                                         const std::vector<std::string>& args,
                                                         const RunLimits& limits);
 
@@ -71,7 +71,7 @@ class Process {
   // end, and returns the run's error: a failure met while reading, or
   // "exit status N" for a non-zero exit (N in decimal; from 65536 on "0x" and
   // lower-case hexadecimal), or "signal: <name>" (Linux).
-  virtual norvex::Status Wait() = 0;
+  [[nodiscard]] virtual norvex::Status Wait() = 0;
 
   // What the tool has written to standard error so far.
   virtual const std::string& Stderr() const = 0;

@@ -33,15 +33,15 @@ class Child {
   struct Ready {
     bool out = false, err = false;
   };
-  virtual norvex::Result<Ready> AwaitPipes(std::chrono::milliseconds timeout) = 0;
+  [[nodiscard]] virtual norvex::Result<Ready> AwaitPipes(std::chrono::milliseconds timeout) = 0;
 
   // What has arrived on a pipe AwaitPipes named, valid until the next call.
   // Empty when nothing is there yet, and at the pipe's end, which closes it.
   // Error: only the reason ("Broken pipe"), with its code.
-  virtual norvex::Result<std::string_view> Read(Pipe pipe) = 0;
+  [[nodiscard]] virtual norvex::Result<std::string_view> Read(Pipe pipe) = 0;
 
   // Waits at most `timeout` (> 0) for the tool to end: true when it has.
-  virtual norvex::Result<bool> AwaitExit(std::chrono::milliseconds timeout) = 0;
+  [[nodiscard]] virtual norvex::Result<bool> AwaitExit(std::chrono::milliseconds timeout) = 0;
 
   // Kills the tool and what it started; harmless when already done.
   virtual void Kill() = 0;
@@ -55,13 +55,13 @@ class Child {
     unsigned long code = 0;
     std::string signal;  // what killed it ("Terminated"); empty when it exited
   };
-  virtual norvex::Result<Exit> Reap() = 0;
+  [[nodiscard]] virtual norvex::Result<Exit> Reap() = 0;
 };
 
 // Starts the program at `path` (found by LookPath) as `name`, with `args` as
 // separate words, standard input from the null device.
 // Error: "fork/exec <path>: <reason>".
-norvex::Result<std::unique_ptr<Child>> StartChild(const std::string& path, std::string_view name,
+[[nodiscard]] norvex::Result<std::unique_ptr<Child>> StartChild(const std::string& path, std::string_view name,
                                                   const std::vector<std::string>& args);
 
 // The lookup failure "exec: "<name>": <what>".

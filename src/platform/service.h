@@ -71,12 +71,12 @@ class ServiceHandler {
 
 // Whether this process was started by the Service Control Manager: its
 // parent is "services.exe" in session 0. Always false outside Windows.
-norvex::Result<bool> IsWindowsService();
+[[nodiscard]] norvex::Result<bool> IsWindowsService();
 
 // Connects to the Service Control Manager as the service `name` and runs
 // `handler` until the service has stopped. Returns an error when the process
 // cannot connect (it was not started as a service). The manager is told
 // "stopped" as soon as the handler returns.
-norvex::Status RunServiceDispatcher(std::string_view name, ServiceHandler& handler);
+[[nodiscard]] norvex::Status RunServiceDispatcher(std::string_view name, ServiceHandler& handler);
 
 }  // namespace platform

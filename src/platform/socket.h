@@ -40,7 +40,7 @@ void Start();
 
 // Resolves `host` for a TCP connection to `port`. Blocks as long as the
 // system's resolver does. The error is the reason alone: "no such host".
-norvex::Result<std::vector<Address>> LookUp(const std::string& host, const std::string& port);
+[[nodiscard]] norvex::Result<std::vector<Address>> LookUp(const std::string& host, const std::string& port);
 
 // `host` (IPv6 without brackets) and `port` as an address; nullopt when
 // `host` is not a numeric address.
@@ -52,24 +52,24 @@ std::optional<Endpoint> SocketEndpoint(Handle socket, bool peer);
 
 // A non-blocking TCP socket for the family of `address`, not inherited by
 // child processes. Errors here and below are the system's text and number.
-norvex::Result<Handle> OpenSocket(const Address& address);
+[[nodiscard]] norvex::Result<Handle> OpenSocket(const Address& address);
 // Starts connecting. true: connected already; false: under way (wait for
 // kConnect, then ask ConnectError).
-norvex::Result<bool> StartConnect(Handle socket, const Address& address);
+[[nodiscard]] norvex::Result<bool> StartConnect(Handle socket, const Address& address);
 // How a connection that became ready ended: none, or why it failed.
-norvex::Status ConnectError(Handle socket);
+[[nodiscard]] norvex::Status ConnectError(Handle socket);
 void SetNoDelay(Handle socket);
 void Close(Handle socket);
 
 enum class Wait { kRead, kWrite, kConnect };
 // One wait until the socket is ready or `until` passes. true: ready; false:
 // the time passed or a signal came.
-norvex::Result<bool> WaitOnce(Handle socket, Wait what, Deadline until);
+[[nodiscard]] norvex::Result<bool> WaitOnce(Handle socket, Wait what, Deadline until);
 
 // One receive or send. nullopt: it would block. Receive gives 0 at the end
 // of the stream.
-norvex::Result<std::optional<size_t>> Receive(Handle socket, char* data, size_t size);
-norvex::Result<std::optional<size_t>> Send(Handle socket, const char* data, size_t size);
+[[nodiscard]] norvex::Result<std::optional<size_t>> Receive(Handle socket, char* data, size_t size);
+[[nodiscard]] norvex::Result<std::optional<size_t>> Send(Handle socket, const char* data, size_t size);
 
 // Defined in net.cpp.
 
@@ -78,7 +78,7 @@ std::string AddressText(const Endpoint& endpoint);
 
 // Waits until the socket is ready. false: `deadline`, or the limit a stop
 // request sets, passed.
-norvex::Result<bool> WaitFor(Handle socket, Wait what, Deadline deadline);
+[[nodiscard]] norvex::Result<bool> WaitFor(Handle socket, Wait what, Deadline deadline);
 
 using TlsEngineMaker =
     std::function<norvex::Result<std::unique_ptr<TlsEngine>>(const std::string& server_name)>;

@@ -31,17 +31,17 @@ class TlsEngine {
 
   // Advances the client handshake over what was fed. kDone: complete, and
   // the certificate and protocol version accepted. Errors start with "tls: ".
-  virtual norvex::Result<TlsProgress> Handshake() = 0;
+  [[nodiscard]] virtual norvex::Result<TlsProgress> Handshake() = 0;
   // Appends plaintext to `plain`. kDone: some was added.
-  virtual norvex::Result<TlsProgress> Read(std::string& plain) = 0;
+  [[nodiscard]] virtual norvex::Result<TlsProgress> Read(std::string& plain) = 0;
   // Encrypts a first part of `plain` and removes it from there.
-  virtual norvex::Result<TlsProgress> Write(std::string_view& plain) = 0;
+  [[nodiscard]] virtual norvex::Result<TlsProgress> Write(std::string_view& plain) = 0;
   // Queues the end of the session (close_notify) when the engine sends one.
   virtual void Close() = 0;
 };
 
 // This OS's engine for a session with `server_name` (see Stream::StartTls).
 // Fails when the name cannot be checked.
-norvex::Result<std::unique_ptr<TlsEngine>> NewTlsEngine(const std::string& server_name);
+[[nodiscard]] norvex::Result<std::unique_ptr<TlsEngine>> NewTlsEngine(const std::string& server_name);
 
 }  // namespace platform

@@ -40,7 +40,7 @@ class SchannelHandshake {
   // Goes on over `input` until Schannel reports the handshake complete
   // (kDone; data after it stays in `input`) or needs more of the server's
   // bytes (kWantRead). Tokens for the server are appended to `output`.
-  norvex::Result<TlsProgress> Advance(std::string& input, std::string& output);
+  [[nodiscard]] norvex::Result<TlsProgress> Advance(std::string& input, std::string& output);
 
  private:
   HandshakeCall call_;

@@ -20,6 +20,6 @@ bool ParseIp(const std::string& text, std::vector<unsigned char>& bytes);
 
 // Checks that `cert` chains to a trusted root, is valid now for server
 // authentication, and names `server_name` (a host name or an IP address).
-norvex::Status VerifyCertificate(PCCERT_CONTEXT cert, const std::string& server_name);
+[[nodiscard]] norvex::Status VerifyCertificate(PCCERT_CONTEXT cert, const std::string& server_name);
 
 }  // namespace platform

@@ -29,7 +29,7 @@ struct Search {
 // PATHEXT extension in the current folder ("." + '\\' + name) and then in each
 // PATH folder; the first PATH folder with a match decides. A name holding ':',
 // '\\' or '/' is only tried with the extensions.
-norvex::Result<std::string> LookPath(std::string_view name, const Search& search);
+[[nodiscard]] norvex::Result<std::string> LookPath(std::string_view name, const Search& search);
 
 // True for a .bat or .cmd file, which only cmd.exe can run.
 bool IsBatch(std::string_view path);
@@ -42,7 +42,7 @@ std::string CommandLine(std::string_view program, const std::vector<std::string>
 // `cmd` (cmd.exe's path): "cmd.exe" /d /e:ON /v:OFF /s /c ""path" args".
 // Error "fork/exec <path>: ..." when the path or an argument holds '"', '%'
 // or a line break (or an argument a NUL), which cmd.exe cannot take safely.
-norvex::Result<std::string> BatchCommandLine(std::string_view cmd, const std::string& path,
+[[nodiscard]] norvex::Result<std::string> BatchCommandLine(std::string_view cmd, const std::string& path,
                                              const std::vector<std::string>& args);
 
 }  // namespace platform::wincmd

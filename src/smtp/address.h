@@ -23,10 +23,10 @@ struct Mailbox {
 
 // The mailbox in `value`. An address part that holds an RFC 2047 encoded word
 // or a byte outside ASCII is refused: no mail server takes it as it stands.
-norvex::Result<Mailbox> ParseMailboxParts(std::string_view value);
+[[nodiscard]] norvex::Result<Mailbox> ParseMailboxParts(std::string_view value);
 
 // The address part of the mailbox in `value` (ParseMailboxParts(value).address).
-norvex::Result<std::string> ParseMailbox(std::string_view value);
+[[nodiscard]] norvex::Result<std::string> ParseMailbox(std::string_view value);
 
 // Go's %q, under the name the mail code has always used.
 using norvex::Quote;

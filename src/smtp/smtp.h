@@ -40,7 +40,7 @@ struct Timeouts {
 
 // Delivers `message`. Success means the server accepted it (250 after the
 // message text).
-norvex::Status DeliverMessage(const DeliverySettings& settings, const Message& message,
+[[nodiscard]] norvex::Status DeliverMessage(const DeliverySettings& settings, const Message& message,
                               const Timeouts& timeouts = {});
 
 }  // namespace smtp

@@ -40,6 +40,6 @@ int main(int argc, char** argv) {
   }
   norvex::Status st = smtp::DeliverMessage(settings, message);
   std::string out = st ? st->message : "ok";
-  platform::WriteStdout(out + "\n");
+  (void)platform::WriteStdout(out + "\n");
   return st ? 1 : 0;
 }
