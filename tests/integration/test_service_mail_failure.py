@@ -5,7 +5,6 @@ alone; once the server is back, everything pending goes out in one report."""
 import os
 import shutil
 import signal
-import socket
 import sys
 import tempfile
 import unittest
@@ -16,15 +15,6 @@ import service_runs  # noqa: E402
 import smtp_servers  # noqa: E402
 
 EXE = os.environ["NORVEX_EXE"]
-
-
-def free_port():
-    s = socket.socket()
-    s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
-    s.bind(("127.0.0.1", 0))
-    port = s.getsockname()[1]
-    s.close()
-    return port
 
 
 class ServiceMailFailure(unittest.TestCase):
@@ -42,7 +32,7 @@ class ServiceMailFailure(unittest.TestCase):
         return [m for m in self.notifier.log() if m.startswith("Send Mail Failed: ")]
 
     def test_pending_events_wait_for_the_server(self):
-        port = free_port()  # nothing listens there yet
+        port = smtp_servers.free_port()  # nothing listens there yet
         mail_checks.write_config(self.notifier.conf, mails=["admin@example.com"],
                                  sender="raid@example.com", host="127.0.0.1", port=port)
         self.controller.add("Patrol read started", "Virtual disk 1 is degraded")

@@ -8,7 +8,6 @@ import os
 import random
 import shutil
 import signal
-import socket
 import subprocess
 import sys
 import tempfile
@@ -23,15 +22,6 @@ import status_checks  # noqa: E402
 
 EXE = os.environ["NORVEX_EXE"]
 ZONE = "Asia/Kathmandu"  # +05:45 all year: the offset keeps its minutes
-
-
-def free_port():
-    s = socket.socket()
-    s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
-    s.bind(("127.0.0.1", 0))
-    port = s.getsockname()[1]
-    s.close()
-    return port
 
 
 class ServiceStatusFile(unittest.TestCase):
@@ -68,7 +58,7 @@ class ServiceStatusFile(unittest.TestCase):
             service_runs.POLL_LIMIT, "the next poll's status")
 
     def test_every_kind_of_poll(self):
-        port = free_port()
+        port = smtp_servers.free_port()
         mail_checks.write_config(self.notifier.conf, mails=["admin@example.com"],
                                  sender="raid@example.com", host="127.0.0.1", port=port,
                                  username="raid", password="pw-Secret-42")

@@ -129,6 +129,16 @@ def make_test_pki(directory):
 
 # --- Server -------------------------------------------------------------------
 
+def free_port():
+    """A loopback port nothing listens on, for a server started later."""
+    s = socket.socket()
+    s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+    s.bind(("127.0.0.1", 0))
+    port = s.getsockname()[1]
+    s.close()
+    return port
+
+
 class _Handler:
     def __init__(self, server):
         self._server = server

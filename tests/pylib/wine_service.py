@@ -2,19 +2,12 @@
 test class, the controller stand-in, and the product's files in the prefix."""
 
 import os
-import shutil
 import subprocess
-import tempfile
 import unittest
 
 import service_runs
-
-SOURCE = os.environ["NORVEX_SOURCE_DIR"]
-PREFIX_SCRIPT = os.path.join(SOURCE, "tests", "wine", "prefix")
-
-
-def windows_path(path):
-    return "Z:" + os.path.abspath(path).replace("/", "\\")
+import wine_prefix
+from wine_prefix import windows_path
 
 
 class WineServiceCase(unittest.TestCase):
@@ -24,12 +17,8 @@ class WineServiceCase(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.tmp = tempfile.mkdtemp(prefix="norvex-wine-service-")
-        cls.prefix = os.path.join(cls.tmp, "prefix")
-        subprocess.run([PREFIX_SCRIPT, "setup", cls.prefix], check=True, timeout=300,
-                       stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                       stderr=subprocess.DEVNULL)
-        trevalon = os.path.join(cls.prefix, "drive_c", "Program Files", "Trevalon")
+        cls.tmp, cls.prefix, cls.env = wine_prefix.new_prefix("wine-service")
+        trevalon = wine_prefix.trevalon(cls.prefix)
         cls.conf = os.path.join(trevalon, "conf")
         cls.logs = os.path.join(trevalon, "logs")
         cls.log = os.path.join(cls.logs, "norvex_mail_notification.log")
@@ -37,24 +26,18 @@ class WineServiceCase(unittest.TestCase):
         os.makedirs(cls.logs)  # as the installation makes it
         cls.bin = os.path.join(cls.tmp, "bin")
         os.makedirs(cls.bin)
-        cls.env = dict(os.environ, WINEPREFIX=cls.prefix, WINEDEBUG="-all",
-                       WINEDLLOVERRIDES="mscoree,mshtml=", WINEPATH=windows_path(cls.bin))
+        cls.env["WINEPATH"] = windows_path(cls.bin)
         cls.count = 0
 
     @classmethod
     def tearDownClass(cls):
-        subprocess.run([PREFIX_SCRIPT, "cleanup", cls.prefix], timeout=120,
-                       stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                       stderr=subprocess.DEVNULL)
-        shutil.rmtree(cls.tmp, ignore_errors=True)
+        wine_prefix.remove_prefix(cls.tmp, cls.prefix)
 
     def setUp(self):
         type(self).count += 1
         self.dir = os.path.join(self.tmp, f"case{self.count}")
         self.controller = service_runs.ControllerLog(os.path.join(self.dir, "controller"))
-        with open(os.path.join(self.bin, "norvexctl.cmd"), "w", newline="\r\n") as f:
-            f.write(f"@type {windows_path(self.controller.events_file)}\n"
-                    f"@echo %*>> {windows_path(self.controller.runs_file)}\n")
+        wine_prefix.write_controller(self.bin, self.controller)
         for name in ("latest_event_id", "corvane.toml"):
             try:
                 os.remove(os.path.join(self.conf, name))

@@ -12,15 +12,11 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.environ["NORVEX_SOURCE_DIR"], "tests", "pylib"))
 import cli_cases  # noqa: E402
+from wine_prefix import windows_path  # noqa: E402
 
 EXE = os.environ["NORVEX_EXE"]
 EXPLORER = os.path.join(os.environ["NORVEX_HELPERS"], "explorer.exe")
 TIMEOUT = 120
-
-
-def windows_path(path):
-    # Wine maps drive Z: to the Unix root.
-    return "Z:" + os.path.abspath(path).replace("/", "\\")
 
 
 class CommandLineTest(unittest.TestCase):

@@ -8,11 +8,9 @@ The script runs in a network namespace of its own, so exim can hold port
 A .cmd file on WINEPATH stands in for norvexctl."""
 
 import os
-import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 import unittest
 
 SOURCE = os.environ["NORVEX_SOURCE_DIR"]
@@ -22,42 +20,24 @@ import exim_server  # noqa: E402
 import mail_checks  # noqa: E402
 import service_runs  # noqa: E402
 import smtp_servers  # noqa: E402
+import wine_prefix  # noqa: E402
 
 exim_server.enter_private_network()
 
 EXE = os.environ["NORVEX_EXE"]
-HELPERS = os.environ["NORVEX_HELPERS"]
-PREFIX_SCRIPT = os.path.join(SOURCE, "tests", "wine", "prefix")
-
-
-def windows_path(path):
-    return "Z:" + os.path.abspath(path).replace("/", "\\")
 
 
 class EximWine(exim_cases.EximCases, unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.tmp = tempfile.mkdtemp(prefix="norvex-exim-wine-")
-        cls.addClassCleanup(shutil.rmtree, cls.tmp, ignore_errors=True)
-        cls.prefix = os.path.join(cls.tmp, "prefix")
-        subprocess.run([PREFIX_SCRIPT, "setup", cls.prefix], check=True, timeout=300,
-                       stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                       stderr=subprocess.DEVNULL)
-        cls.addClassCleanup(subprocess.run, [PREFIX_SCRIPT, "cleanup", cls.prefix],
-                            timeout=120, stdin=subprocess.DEVNULL,
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        cls.tmp, cls.prefix, cls.env = wine_prefix.new_prefix("exim-wine")
+        cls.addClassCleanup(wine_prefix.remove_prefix, cls.tmp, cls.prefix)
         cls.bin = os.path.join(cls.tmp, "bin")
         os.makedirs(cls.bin)
-        cls.env = dict(os.environ, WINEPREFIX=cls.prefix, WINEDEBUG="-all",
-                       WINEDLLOVERRIDES="mscoree,mshtml=", WINEPATH=windows_path(cls.bin),
-                       TZ="UTC")
+        cls.env.update(WINEPATH=wine_prefix.windows_path(cls.bin), TZ="UTC")
         cls.pki = smtp_servers.make_test_pki(os.path.join(cls.tmp, "pki"))
-        added = subprocess.run(["wine", os.path.join(HELPERS, "add_root_ca.exe"),
-                                windows_path(cls.pki.ca_cert)], env=cls.env,
-                               stdin=subprocess.DEVNULL, capture_output=True, timeout=120)
-        if added.returncode != 0:
-            raise RuntimeError("add_root_ca failed: " + added.stderr.decode(errors="replace"))
-        trevalon = os.path.join(cls.prefix, "drive_c", "Program Files", "Trevalon")
+        wine_prefix.add_root_ca(cls.env, cls.pki.ca_cert)
+        trevalon = wine_prefix.trevalon(cls.prefix)
         cls.conf = os.path.join(trevalon, "conf")
         cls.logs = os.path.join(trevalon, "logs")
         os.makedirs(cls.logs)  # as the installation makes it
@@ -83,9 +63,7 @@ class EximWine(exim_cases.EximCases, unittest.TestCase):
         return p.stderr
 
     def serve_report(self, controller, last_id):
-        with open(os.path.join(self.bin, "norvexctl.cmd"), "w", newline="\r\n") as f:
-            f.write(f"@type {windows_path(controller.events_file)}\n"
-                    f"@echo %*>> {windows_path(controller.runs_file)}\n")
+        wine_prefix.write_controller(self.bin, controller)
         progress_file = os.path.join(self.conf, "latest_event_id")
         log_file = os.path.join(self.logs, "norvex_mail_notification.log")
         for path in (progress_file, log_file):

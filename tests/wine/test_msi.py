@@ -12,12 +12,13 @@ import os
 import shutil
 import subprocess
 import sys
-import tempfile
 import unittest
 
 SOURCE = os.environ["NORVEX_SOURCE_DIR"]
 sys.path.insert(0, os.path.join(SOURCE, "tests", "pylib"))
 import service_runs  # noqa: E402
+import wine_prefix  # noqa: E402
+from wine_prefix import windows_path  # noqa: E402
 
 BUILD = os.environ["NORVEX_BUILD_DIR"]
 MSI = os.path.join(BUILD, "norvex_mail_notification-x64.msi")
@@ -25,15 +26,10 @@ STAGED_EXE = os.path.join(BUILD, "package", "norvex_mail_notification",
                           "norvex_mail_notification.exe")
 SAMPLE = os.path.join(SOURCE, "packaging", "corvane.toml")
 MAKE_MSI = os.path.join(SOURCE, "packaging", "windows", "make-msi")
-PREFIX_SCRIPT = os.path.join(SOURCE, "tests", "wine", "prefix")
 SERVICE = "norvex-mail-notification"
 SERVICE_KEY = rf"HKLM\System\CurrentControlSet\Services\{SERVICE}"
 UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall"
 STOPPED = "1"
-
-
-def windows_path(path):
-    return "Z:" + os.path.abspath(path).replace("/", "\\")
 
 
 def msi_version(msi):
@@ -50,21 +46,9 @@ def read(path, mode="r"):
 class InstallerUnderWine(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.tmp = tempfile.mkdtemp(prefix="norvex-wine-msi-")
-        cls.prefix = os.path.join(cls.tmp, "prefix")
-        subprocess.run([PREFIX_SCRIPT, "setup", cls.prefix], check=True, timeout=300,
-                       stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                       stderr=subprocess.DEVNULL)
-        cls.env = dict(os.environ, WINEPREFIX=cls.prefix, WINEDEBUG="-all",
-                       WINEDLLOVERRIDES="mscoree,mshtml=")
-        # A manager started afresh can open services created after it started.
-        quiet = dict(env=cls.env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                     stderr=subprocess.DEVNULL, timeout=120)
-        subprocess.run(["wineserver", "-k"], **quiet)
-        subprocess.run(["wineserver", "-w"], **quiet)
-        subprocess.run(["wineserver", "-p"], **quiet)
-        subprocess.run(["wine", "cmd", "/c", "exit", "0"], **quiet)
-        cls.root = os.path.join(cls.prefix, "drive_c", "Program Files", "Trevalon")
+        cls.tmp, cls.prefix, cls.env = wine_prefix.new_prefix("wine-msi")
+        wine_prefix.restart_service_manager(cls.env)
+        cls.root = wine_prefix.trevalon(cls.prefix)
         cls.exe = os.path.join(cls.root, "bin", "norvex_mail_notification.exe")
         cls.config = os.path.join(cls.root, "conf", "corvane.toml")
         cls.progress = os.path.join(cls.root, "conf", "latest_event_id")
@@ -86,10 +70,7 @@ class InstallerUnderWine(unittest.TestCase):
 
     @classmethod
     def tearDownClass(cls):
-        subprocess.run([PREFIX_SCRIPT, "cleanup", cls.prefix], timeout=120,
-                       stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                       stderr=subprocess.DEVNULL)
-        shutil.rmtree(cls.tmp, ignore_errors=True)
+        wine_prefix.remove_prefix(cls.tmp, cls.prefix)
 
     def wine(self, *args, timeout=120):
         return subprocess.run(["wine", *args], env=self.env, stdin=subprocess.DEVNULL,

@@ -8,56 +8,33 @@ status sequence, a user-defined control code, interrogate, a refused pause,
 and stop."""
 
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
 import unittest
 
 SOURCE = os.environ["NORVEX_SOURCE_DIR"]
 sys.path.insert(0, os.path.join(SOURCE, "tests", "pylib"))
 import service_runs  # noqa: E402
+import wine_prefix  # noqa: E402
+from wine_prefix import windows_path  # noqa: E402
 
 EXE = os.environ["NORVEX_EXE"]
 HARNESS = os.path.join(os.environ["NORVEX_HELPERS"], "svc_harness.exe")
-PREFIX_SCRIPT = os.path.join(SOURCE, "tests", "wine", "prefix")
 
 STOPPED, RUNNING = "1", "4"
-
-
-def windows_path(path):
-    return "Z:" + os.path.abspath(path).replace("/", "\\")
 
 
 class ServiceControlManagerUnderWine(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.tmp = tempfile.mkdtemp(prefix="norvex-wine-scm-")
-        cls.prefix = os.path.join(cls.tmp, "prefix")
-        subprocess.run([PREFIX_SCRIPT, "setup", cls.prefix], check=True, timeout=300,
-                       stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                       stderr=subprocess.DEVNULL)
-        cls.env = dict(os.environ, WINEPREFIX=cls.prefix, WINEDEBUG="-all",
-                       WINEDLLOVERRIDES="mscoree,mshtml=")
-        # The manager that wineboot started with the new prefix cannot open
-        # services created later ("Could not get handle to service"); one
-        # started afresh can.
-        quiet = dict(env=cls.env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                     stderr=subprocess.DEVNULL, timeout=120)
-        subprocess.run(["wineserver", "-k"], **quiet)
-        subprocess.run(["wineserver", "-w"], **quiet)
-        subprocess.run(["wineserver", "-p"], **quiet)
-        subprocess.run(["wine", "cmd", "/c", "exit", "0"], **quiet)
-        trevalon = os.path.join(cls.prefix, "drive_c", "Program Files", "Trevalon")
-        cls.log = os.path.join(trevalon, "logs", "norvex_mail_notification.log")
+        cls.tmp, cls.prefix, cls.env = wine_prefix.new_prefix("wine-scm")
+        wine_prefix.restart_service_manager(cls.env)
+        cls.log = os.path.join(wine_prefix.trevalon(cls.prefix), "logs", "norvex_mail_notification.log")
         os.makedirs(os.path.dirname(cls.log))  # as the installation makes it
 
     @classmethod
     def tearDownClass(cls):
-        subprocess.run([PREFIX_SCRIPT, "cleanup", cls.prefix], timeout=120,
-                       stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                       stderr=subprocess.DEVNULL)
-        shutil.rmtree(cls.tmp, ignore_errors=True)
+        wine_prefix.remove_prefix(cls.tmp, cls.prefix)
 
     def wine(self, *args, timeout=120):
         return subprocess.run(["wine", *args], env=self.env, stdin=subprocess.DEVNULL,

@@ -8,12 +8,9 @@ of its own. A .cmd file on WINEPATH stands in for norvexctl."""
 
 import os
 import random
-import shutil
 import signal
-import socket
 import subprocess
 import sys
-import tempfile
 import time
 import unittest
 
@@ -23,33 +20,17 @@ import mail_checks  # noqa: E402
 import service_runs  # noqa: E402
 import smtp_servers  # noqa: E402
 import status_checks  # noqa: E402
+import wine_prefix  # noqa: E402
+from wine_prefix import windows_path  # noqa: E402
 
 EXE = os.environ["NORVEX_EXE"]
-PREFIX_SCRIPT = os.path.join(SOURCE, "tests", "wine", "prefix")
-
-
-def windows_path(path):
-    return "Z:" + os.path.abspath(path).replace("/", "\\")
-
-
-def free_port():
-    s = socket.socket()
-    s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
-    s.bind(("127.0.0.1", 0))
-    port = s.getsockname()[1]
-    s.close()
-    return port
 
 
 class ServiceStatusUnderWine(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.tmp = tempfile.mkdtemp(prefix="norvex-wine-status-")
-        cls.prefix = os.path.join(cls.tmp, "prefix")
-        subprocess.run([PREFIX_SCRIPT, "setup", cls.prefix], check=True, timeout=300,
-                       stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                       stderr=subprocess.DEVNULL)
-        trevalon = os.path.join(cls.prefix, "drive_c", "Program Files", "Trevalon")
+        cls.tmp, cls.prefix, cls.env = wine_prefix.new_prefix("wine-status")
+        trevalon = wine_prefix.trevalon(cls.prefix)
         cls.conf = os.path.join(trevalon, "conf")
         cls.logs = os.path.join(trevalon, "logs")
         cls.log = os.path.join(cls.logs, "norvex_mail_notification.log")
@@ -66,17 +47,12 @@ class ServiceStatusUnderWine(unittest.TestCase):
                     f"@type {windows_path(cls.controller.events_file)}\n"
                     f"@echo %*>> {runs}\n")
         # A zone with minutes in its offset (+05:45 all year).
-        cls.env = dict(os.environ, WINEPREFIX=cls.prefix, WINEDEBUG="-all",
-                       WINEDLLOVERRIDES="mscoree,mshtml=", WINEPATH=windows_path(cls.bin),
-                       TZ="Asia/Kathmandu")
+        cls.env.update(WINEPATH=windows_path(cls.bin), TZ="Asia/Kathmandu")
         cls.proc = None
 
     @classmethod
     def tearDownClass(cls):
-        subprocess.run([PREFIX_SCRIPT, "cleanup", cls.prefix], timeout=120,
-                       stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                       stderr=subprocess.DEVNULL)
-        shutil.rmtree(cls.tmp, ignore_errors=True)
+        wine_prefix.remove_prefix(cls.tmp, cls.prefix)
 
     def tearDown(self):
         if self.proc and self.proc.poll() is None:
@@ -97,7 +73,7 @@ class ServiceStatusUnderWine(unittest.TestCase):
             service_runs.POLL_LIMIT, "the next poll's status")
 
     def test_1_every_kind_of_poll(self):
-        port = free_port()
+        port = smtp_servers.free_port()
         mail_checks.write_config(self.conf, mails=["admin@example.com"],
                                  sender="raid@example.com", host="127.0.0.1", port=port)
         self.controller.add("Patrol read started", "Virtual disk 1 is degraded")

@@ -15,6 +15,7 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.environ["NORVEX_SOURCE_DIR"], "tests", "pylib"))
 import smtp_servers  # noqa: E402
+from wine_prefix import windows_path  # noqa: E402
 
 HELPERS = os.environ["NORVEX_HELPERS"]
 MESSAGE = (b"Subject: events\r\n\r\nline one\r\n.line with a dot\r\n"
@@ -25,10 +26,6 @@ def wine(exe, *args, env=None):
     full_env = dict(os.environ, WINEDEBUG="-all", **(env or {}))
     return subprocess.run(["wine", os.path.join(HELPERS, exe), *args], env=full_env,
                           stdin=subprocess.DEVNULL, capture_output=True, timeout=120)
-
-
-def windows_path(path):
-    return "Z:" + os.path.abspath(path).replace("/", "\\")
 
 
 class SmtpUnderWine(unittest.TestCase):

@@ -9,29 +9,22 @@ of its own rather than sharing C:\\Program Files\\Trevalon with other tests.
 
 import os
 import pty
-import shutil
 import socket
 import subprocess
 import sys
-import tempfile
 import unittest
 
 SOURCE = os.environ["NORVEX_SOURCE_DIR"]
 sys.path.insert(0, os.path.join(SOURCE, "tests", "pylib"))
 import mail_checks  # noqa: E402
 import smtp_servers  # noqa: E402
+import wine_prefix  # noqa: E402
 from mail_checks import ERROR, INFO  # noqa: E402
 
 EXE = os.environ["NORVEX_EXE"]
-HELPERS = os.environ["NORVEX_HELPERS"]
-PREFIX_SCRIPT = os.path.join(SOURCE, "tests", "wine", "prefix")
 SENDER = "Trevalon Notifier <raid@example.com>"
 MAILS = ["admin@example.com", "Storage Team <storage@example.com>"]
 PASSWORD = "pa55 w0rd!"
-
-
-def windows_path(path):
-    return "Z:" + os.path.abspath(path).replace("/", "\\")
 
 
 def port_465_free():
@@ -49,20 +42,10 @@ def port_465_free():
 class TestMailUnderWine(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.tmp = tempfile.mkdtemp(prefix="norvex-wine-test-mail-")
-        cls.prefix = os.path.join(cls.tmp, "prefix")
-        subprocess.run([PREFIX_SCRIPT, "setup", cls.prefix], check=True, timeout=300,
-                       stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                       stderr=subprocess.DEVNULL)
-        cls.env = dict(os.environ, WINEPREFIX=cls.prefix, WINEDEBUG="-all",
-                       WINEDLLOVERRIDES="mscoree,mshtml=")
+        cls.tmp, cls.prefix, cls.env = wine_prefix.new_prefix("wine-test-mail")
         cls.pki = smtp_servers.make_test_pki(os.path.join(cls.tmp, "pki"))
-        added = subprocess.run(["wine", os.path.join(HELPERS, "add_root_ca.exe"),
-                                windows_path(cls.pki.ca_cert)], env=cls.env,
-                               stdin=subprocess.DEVNULL, capture_output=True, timeout=120)
-        if added.returncode != 0:
-            raise RuntimeError("add_root_ca failed: " + added.stderr.decode(errors="replace"))
-        trevalon = os.path.join(cls.prefix, "drive_c", "Program Files", "Trevalon")
+        wine_prefix.add_root_ca(cls.env, cls.pki.ca_cert)
+        trevalon = wine_prefix.trevalon(cls.prefix)
         cls.conf = os.path.join(trevalon, "conf")
         cls.log = os.path.join(trevalon, "logs", "norvex_mail_notification.log")
         os.makedirs(os.path.dirname(cls.log))  # as the installation makes it
@@ -70,10 +53,7 @@ class TestMailUnderWine(unittest.TestCase):
 
     @classmethod
     def tearDownClass(cls):
-        subprocess.run([PREFIX_SCRIPT, "cleanup", cls.prefix], timeout=120,
-                       stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                       stderr=subprocess.DEVNULL)
-        shutil.rmtree(cls.tmp, ignore_errors=True)
+        wine_prefix.remove_prefix(cls.tmp, cls.prefix)
 
     def server(self, **kwargs):
         type(self).count += 1
