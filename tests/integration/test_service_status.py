@@ -122,12 +122,20 @@ class ServiceStatusFile(unittest.TestCase):
     def test_a_kill_at_any_moment_leaves_a_readable_file(self):
         mail_checks.write_config(self.notifier.conf, mails=["admin@example.com"],
                                  host="127.0.0.1", port=25)
+        # How long a start takes to write the status here (longer under a
+        # sanitizer); the kills land within twice that.
+        self.notifier.start()
+        begin = time.monotonic()
+        service_runs.wait_until(lambda: self.status() is not None, 60, "the first status")
+        window = 2 * (time.monotonic() - begin)
+        self.notifier.proc.kill()
+        self.notifier.proc.wait()
+        os.remove(self.status_file)
         rng = random.Random(7)
         seen = 0
         for _ in range(60):
             self.notifier.start()
-            # The status is written within a few milliseconds of the start.
-            time.sleep(rng.uniform(0, 0.03))
+            time.sleep(rng.uniform(0, window))
             self.notifier.proc.kill()
             self.notifier.proc.wait()
             status = self.status()  # raises if it does not parse

@@ -59,8 +59,12 @@ class Run:
         self.notifier.start()
         pid = self.notifier.proc.pid
         path = path.replace("<pid>", str(pid))
+        # "<n>": the process numbers its temporary files in one sequence (the
+        # status file's too), so the progress file's first may be any of them.
+        paths = [path.replace("<n>", str(n)) for n in range(8)] if "<n>" in path else [path]
         self.strace = subprocess.Popen(
-            [STRACE, "-f", "-qq", "-o", "/dev/null", "-p", str(pid), "-P", path,
+            [STRACE, "-f", "-qq", "-o", "/dev/null", "-p", str(pid),
+             *[arg for p in paths for arg in ("-P", p)],
              "-e", f"trace={syscall}", "-e", f"inject={syscall}:error={error}"])
         # Every thread is traced before the first poll, 30 s after the start.
         service_runs.wait_until(lambda: tracer(pid) == self.strace.pid, 10, "strace attached")
@@ -132,9 +136,9 @@ class StorageFaults(unittest.TestCase):
                 lambda: run.notifier.progress() == b'{"MdEventId":-1,"EventId":3}', 30,
                 "the progress file")
 
-        # The temporary file of the first write (strace matches a rename by
-        # its first path).
-        temp = "<conf>/latest_event_id.tmp-<pid>-0"
+        # The temporary files of the progress writes (strace matches a rename
+        # by its first path).
+        temp = "<conf>/latest_event_id.tmp-<pid>-<n>"
         cases = [("write", "write", "ENOSPC", temp), ("fsync", "fsync", "EIO", temp),
                  ("rename", "rename", "EIO", temp)]
         self.in_parallel(lambda case, run: check(
