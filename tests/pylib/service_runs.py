@@ -112,6 +112,15 @@ def reported_details(data):
                                  for l in lines) if m]
 
 
+def read_if_present(path):
+    """The file's bytes, or None while it does not exist."""
+    try:
+        with open(path, "rb") as f:
+            return f.read()
+    except FileNotFoundError:
+        return None
+
+
 def log_messages(path):
     """The messages of a log file, without time and level."""
     try:
@@ -203,8 +212,4 @@ class LinuxNotifier:
         return log_messages(self.log_file)
 
     def progress(self):
-        try:
-            with open(self.progress_file, "rb") as f:
-                return f.read()
-        except FileNotFoundError:
-            return None
+        return read_if_present(self.progress_file)

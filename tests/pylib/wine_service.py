@@ -66,11 +66,7 @@ class WineServiceCase(unittest.TestCase):
             return f.read()
 
     def progress(self):
-        try:
-            with open(self.progress_file, "rb") as f:
-                return f.read()
-        except FileNotFoundError:
-            return None
+        return service_runs.read_if_present(self.progress_file)
 
     def log_messages(self):
         return service_runs.log_messages(self.log)
