@@ -3,11 +3,21 @@
 #include <atomic>
 #include <string>
 
+#include "platform/fileCalls_windows.h"
 #include "platform/fs.h"
 #include "platform/platform.h"
 #include "platform/utf16_windows.h"
 
 namespace platform {
+
+FileCalls fileCalls = {
+    .createFile = ::CreateFileW,
+    .writeFile = ::WriteFile,
+    .flushFileBuffers = ::FlushFileBuffers,
+    .closeHandle = ::CloseHandle,
+    .moveFileEx = ::MoveFileExW,
+    .deleteFile = ::DeleteFileW,
+};
 
 namespace {
 
@@ -25,36 +35,42 @@ int64_t UnixSeconds(FILETIME ft) {
 class WindowsFile final : public WritableFile {
  public:
   WindowsFile(HANDLE h, std::string path) : h_(h), path_(std::move(path)) {}
+  ~WindowsFile() override {
+    if (h_ != nullptr) fileCalls.closeHandle(h_);
+  }
+  WindowsFile(const WindowsFile&) = delete;
+  WindowsFile& operator=(const WindowsFile&) = delete;
   using WritableFile::Write;
   norvex::Status Write(std::string_view data, size_t& written) override {
     written = 0;
     while (written < data.size()) {
       DWORD chunk = static_cast<DWORD>(std::min<size_t>(data.size() - written, 1u << 30));
       DWORD n = 0;
-      if (!WriteFile(h_.get(), data.data() + written, chunk, &n, nullptr))
+      if (!fileCalls.writeFile(h_, data.data() + written, chunk, &n, nullptr))
         return OsError("write", path_, GetLastError());
       written += n;
     }
     return std::nullopt;
   }
   norvex::Status Sync() override {
-    if (!FlushFileBuffers(h_.get())) return OsError("sync", path_, GetLastError());
+    if (!fileCalls.flushFileBuffers(h_)) return OsError("sync", path_, GetLastError());
     return std::nullopt;
   }
   norvex::Status Close() override {
-    HANDLE h = h_.release();
-    if (h != nullptr && !CloseHandle(h)) return OsError("close", path_, GetLastError());
+    HANDLE h = h_;
+    h_ = nullptr;
+    if (h != nullptr && !fileCalls.closeHandle(h)) return OsError("close", path_, GetLastError());
     return std::nullopt;
   }
 
  private:
-  ScopedHandle h_;
+  HANDLE h_;
   std::string path_;
 };
 
 norvex::Result<std::unique_ptr<WritableFile>> Open(const std::string& path, DWORD access,
                                                    DWORD disposition, DWORD attributes) {
-  HANDLE h = CreateFileW(Widen(path).c_str(), access,
+  HANDLE h = fileCalls.createFile(Widen(path).c_str(), access,
                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                          disposition, attributes, nullptr);
   if (h == INVALID_HANDLE_VALUE) return std::unexpected(OsError("open", path, GetLastError()));
@@ -145,8 +161,8 @@ norvex::Status WriteFileAtomic(const std::string& path, std::string_view data, u
   // a backup agent holding the old file open refuses the replacement for a
   // moment; a few tries within about a second get past it.
   for (int attempt = 1; !err; ++attempt) {
-    if (MoveFileExW(Widen(tmp).c_str(), Widen(path).c_str(),
-                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    if (fileCalls.moveFileEx(Widen(tmp).c_str(), Widen(path).c_str(),
+                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
       break;
     const DWORD e = GetLastError();
     const bool busy = e == ERROR_ACCESS_DENIED || e == ERROR_SHARING_VIOLATION ||
@@ -159,7 +175,7 @@ norvex::Status WriteFileAtomic(const std::string& path, std::string_view data, u
                             static_cast<int>(e));
   }
   if (err) {
-    DeleteFileW(Widen(tmp).c_str());
+    fileCalls.deleteFile(Widen(tmp).c_str());
     return err;
   }
   return std::nullopt;
@@ -194,7 +210,7 @@ norvex::Status MakeDirectories(const std::string& path, uint32_t permissions) {
 }
 
 norvex::Status Rename(const std::string& from, const std::string& to) {
-  if (!MoveFileExW(Widen(from).c_str(), Widen(to).c_str(), MOVEFILE_REPLACE_EXISTING)) {
+  if (!fileCalls.moveFileEx(Widen(from).c_str(), Widen(to).c_str(), MOVEFILE_REPLACE_EXISTING)) {
     DWORD e = GetLastError();
     return norvex::MakeError("rename " + from + " " + to + ": " + ErrorText(static_cast<int>(e)),
                              static_cast<int>(e));
@@ -204,7 +220,7 @@ norvex::Status Rename(const std::string& from, const std::string& to) {
 
 norvex::Status Remove(const std::string& path) {
   const std::wstring wpath = Widen(path);
-  if (DeleteFileW(wpath.c_str())) return std::nullopt;
+  if (fileCalls.deleteFile(wpath.c_str())) return std::nullopt;
   DWORD err = GetLastError();
   // As on POSIX, a read-only file can be removed: clear the attribute and retry.
   const DWORD attributes = GetFileAttributesW(wpath.c_str());
@@ -213,7 +229,7 @@ norvex::Status Remove(const std::string& path) {
   if (err == ERROR_ACCESS_DENIED && attributes != INVALID_FILE_ATTRIBUTES &&
       (attributes & FILE_ATTRIBUTE_READONLY) && !(attributes & FILE_ATTRIBUTE_DIRECTORY) &&
       SetFileAttributesW(wpath.c_str(), writable)) {
-    if (DeleteFileW(wpath.c_str())) return std::nullopt;
+    if (fileCalls.deleteFile(wpath.c_str())) return std::nullopt;
     err = GetLastError();
     SetFileAttributesW(wpath.c_str(), attributes);
   }
