@@ -6,8 +6,10 @@ again that it could not record; a full disk under the log costs log lines,
 never a mail or the progress."""
 
 import os
+import contextlib
 import shutil
 import signal
+import sqlite3
 import subprocess
 import sys
 import tempfile
@@ -26,6 +28,14 @@ RECORDED = b'{"MdEventId":-1,"EventId":1}'
 
 def body(message):
     return message["data"].split(b"\r\n\r\n", 1)[1]
+
+
+def events_table(db):
+    """Whether the event database holds the events table."""
+    if not os.path.exists(db):
+        return False
+    with contextlib.closing(sqlite3.connect(db)) as c:
+        return bool(c.execute("SELECT 1 FROM sqlite_master WHERE name = 'events'").fetchall())
 
 
 def tracer(pid):
@@ -143,6 +153,34 @@ class StorageFaults(unittest.TestCase):
                  ("rename", "rename", "EIO", temp)]
         self.in_parallel(lambda case, run: check(
             case[:3] + (case[3].replace("<conf>", run.notifier.conf),), run), cases)
+
+    def test_an_unusable_event_database_costs_nothing_else(self):
+        """The event database cannot be opened, written or synced at the
+        start: polling goes on as usual and nothing is said about it; the
+        next start, with the file system well again, makes its table."""
+        def check(case, run):
+            _, syscalls, error = case
+            db = run.notifier.db_file
+            run.notifier.start(wrapper=[
+                STRACE, "-f", "-qq", "-o", "/dev/null", "-P", db, "-P", db + "-journal",
+                "-e", f"trace={syscalls}", "-e", f"inject={syscalls}:error={error}"])
+            self.assertEqual(len(run.server.wait_for_messages(1, timeout=service_runs.POLL_LIMIT)), 1)
+            service_runs.wait_until(
+                lambda: run.notifier.progress() == b'{"MdEventId":-1,"EventId":3}', 30,
+                "the progress file")
+            self.assertEqual([m for m in run.notifier.log() if "atabase" in m or "mdEvents" in m], [])
+            self.assertFalse(events_table(db))
+            # strace runs the notifier as its child and ends with its status.
+            with open(f"/proc/{run.notifier.proc.pid}/task/{run.notifier.proc.pid}/children") as f:
+                os.kill(int(f.read().split()[0]), signal.SIGTERM)
+            self.assertEqual(run.notifier.wait(), 0)
+
+            run.notifier.start()
+            service_runs.wait_until(lambda: events_table(db), 30, "the events table")
+            self.assertEqual(run.notifier.stop(signal.SIGTERM), 0)
+
+        self.in_parallel(check, [("open", "openat", "EACCES"), ("write", "pwrite64", "EIO"),
+                                 ("sync", "fsync,fdatasync", "EIO")])
 
     def test_full_disk_under_the_log_costs_log_lines_only(self):
         def check(case, run):

@@ -168,13 +168,14 @@ class LinuxNotifier:
         self.proc = None
         self.runs = 0
 
-    def start(self):
+    def start(self, wrapper=()):
+        """Starts service mode; `wrapper` is a command line to run it under."""
         import subprocess
         self.kill()
         self.runs += 1
         self._out = open(os.path.join(self.home, f"stdout{self.runs}"), "w+b")
         self._err = open(os.path.join(self.home, f"stderr{self.runs}"), "w+b")
-        self.proc = subprocess.Popen([self.exe, "--service"], env=self.env,
+        self.proc = subprocess.Popen([*wrapper, self.exe, "--service"], env=self.env,
                                      stdin=subprocess.DEVNULL, stdout=self._out,
                                      stderr=self._err)
         return self
