@@ -55,7 +55,7 @@ class Conn {
   // Reads one reply. `expect`: 0 any code; 1-9 that class; 10-99 that
   // decade; 100-999 exactly that code.
   Result<Reply> ReadReply(int expect, std::chrono::milliseconds timeout) {
-    platform::Deadline deadline = DeadlineAfter(timeout);
+    platform::Deadline deadline = Until(timeout);
     auto first = ReadLine(deadline);
     if (!first) return std::unexpected(first.error());
     auto parsed = ParseLine(*first);
@@ -80,7 +80,7 @@ class Conn {
   }
 
   Status Write(std::string_view data, std::chrono::milliseconds timeout) {
-    Status st = stream_->Write(data, DeadlineAfter(timeout));
+    Status st = stream_->Write(data, Until(timeout));
     if (st) broken_ = true;
     return st;
   }
@@ -97,6 +97,14 @@ class Conn {
   const Timeouts& timeouts() const { return timeouts_; }
 
  private:
+  // The deadline of a wait. A broken connection gets no more waiting: after a
+  // time-out the peer is gone or out of step, and a second wait as long as
+  // the first would only hold the delivery twice its limit. What is sent
+  // there still goes out when the network takes it at once.
+  platform::Deadline Until(std::chrono::milliseconds timeout) const {
+    return broken_ ? platform::Deadline{} : DeadlineAfter(timeout);
+  }
+
   Result<std::string> ReadLine(platform::Deadline deadline) {
     for (;;) {
       size_t lf = buffer_.find('\n', scanned_);

@@ -47,7 +47,7 @@ import threading
 import time
 import warnings
 
-from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
+from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword, syntax
 
 MODES = ("plain", "starttls", "tls")
 ALL_MECHANISMS = ("PLAIN", "LOGIN", "CRAM-MD5")
@@ -168,6 +168,24 @@ class _Handler:
         return AuthResult(success=True, auth_data=LoginPassword(user, b""))
 
 
+class _Smtp(SMTP):
+    """aiosmtpd's session, which the server may hold once at a chosen point."""
+
+    def __init__(self, server, *args, **kwargs):
+        super().__init__(*args, **kwargs)
+        self._server = server
+
+    @syntax("EHLO hostname")
+    async def smtp_EHLO(self, hostname):
+        await self._server._hold_at("EHLO", self)
+        await super().smtp_EHLO(hostname)
+
+    async def push(self, status):
+        await super().push(status)
+        if status[:3] in ("354", b"354"):  # a challenge comes as bytes
+            await self._server._hold_at("DATA", self)
+
+
 class _CommandLog(logging.Handler):
     """Appends every command line aiosmtpd reads to commands.log."""
 
@@ -196,10 +214,13 @@ class SmtpServer:
       that speaks TLS 1.1 only.
     client_cert: None, or "optional" to ask clients for a certificate (signed
       by the test CA) without requiring one.
+    hold: None; "EHLO" to hold the reply to the first EHLO, or "DATA" to stop
+      reading the first message text right after the 354, until release()
+      (so a test can break the network at that point). `held` is set then.
     """
 
     def __init__(self, maildir, mode="plain", pki=None, users=None, mechanisms=ALL_MECHANISMS,
-                 cert="good", tls_max=None, port=0, smtputf8=True, client_cert=None):
+                 cert="good", tls_max=None, port=0, smtputf8=True, client_cert=None, hold=None):
         if mode not in MODES:
             raise ValueError(f"unknown mode {mode!r}")
         if mode != "plain" and pki is None:
@@ -219,6 +240,9 @@ class SmtpServer:
         self._loop = None
         self._thread = None
         self._log_handler = None
+        self._hold = hold
+        self.held = threading.Event()
+        self._released = None  # an asyncio.Event of the server's loop
 
     # Context management.
     def __enter__(self):
@@ -269,7 +293,7 @@ class SmtpServer:
         else:
             # No mechanisms at all: aiosmtpd then offers no AUTH keyword.
             kwargs["auth_exclude_mechanism"] = list(ALL_MECHANISMS)
-        smtp = SMTP(_Handler(self), **kwargs)
+        smtp = _Smtp(self, _Handler(self), **kwargs)
         # aiosmtpd asks "User Name\0" and "Password\0" by default; real servers
         # (and clients that match the challenge) use these.
         smtp.AuthLoginUsernameChallenge = "Username:"
@@ -306,6 +330,20 @@ class SmtpServer:
         if not ready.wait(30):
             raise RuntimeError("SMTP server did not start")
         return self
+
+    async def _hold_at(self, point, smtp):
+        if point != self._hold or self.held.is_set():
+            return
+        # Whatever the client sends meanwhile stays in the network buffers.
+        smtp.transport.pause_reading()
+        self._released = asyncio.Event()
+        self.held.set()
+        await self._released.wait()
+        smtp.transport.resume_reading()
+
+    def release(self):
+        """Lets the held session go on."""
+        self._loop.call_soon_threadsafe(lambda: self._released and self._released.set())
 
     def stop(self):
         if self._thread is None:

@@ -313,6 +313,19 @@ TEST(SmtpDialogue, ServerThatStopsAnsweringTimesOut) {
               ElementsAre("#1", "EHLO localhost", StartsWith("MAIL"), StartsWith("RCPT"), "DATA"));
 }
 
+TEST(SmtpDialogue, ConnectionThatTimedOutIsNotWaitedOnAgain) {
+  // EHLO times out; HELO still goes out, but its reply, well within the
+  // limit, comes too late: a time-out is not waited out a second time.
+  PeerScript script;
+  script.replies = {{"EHLO", smtp_test::kSilent},
+                    {"HELO", std::string(smtp_test::kLater) + "250 fake.test"}};
+  FakePeer peer(script);
+  auto st = smtp::DeliverMessage(Settings(peer), Mail(), Quick(std::chrono::seconds(2)));
+  EXPECT_THAT(ErrorText(st), StartsWith("smtp: could not send email 1: read tcp 127.0.0.1:"));
+  EXPECT_THAT(ErrorText(st), HasSubstr("i/o timeout"));
+  EXPECT_THAT(Commands(peer.Transcript()), ElementsAre("#1", "EHLO localhost", "HELO localhost"));
+}
+
 TEST(SmtpDialogue, SilentGreetingTimesOut) {
   PeerScript script;
   script.greeting = smtp_test::kHang;

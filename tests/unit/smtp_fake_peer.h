@@ -10,6 +10,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -25,6 +26,10 @@ inline constexpr char kHang[] = "<hang>";     // never answer; wait for the clie
 // In a transcript: the client outlasted a kHang, which gave up waiting.
 inline constexpr char kGaveUp[] = "<gave up>";
 inline constexpr char kNotTls[] = "<not-tls>";  // after this reply, refuse TLS and keep what comes
+inline constexpr char kSilent[] = "<silent>";  // no reply; the next line is served as usual
+// Before a reply: it goes out after kLaterPause.
+inline constexpr char kLater[] = "<later>";
+inline constexpr auto kLaterPause = std::chrono::milliseconds(500);
 
 struct PeerScript {
   std::string greeting = "220 fake.test ESMTP";
@@ -179,6 +184,11 @@ class FakePeer {
 
   // Sends `reply` or carries out its action. false: the connection is over.
   bool Reply(platform::Stream& s, const std::string& reply) {
+    if (reply.starts_with(kLater)) {
+      std::this_thread::sleep_for(kLaterPause);
+      return Reply(s, reply.substr(std::string_view(kLater).size()));
+    }
+    if (reply == kSilent) return true;
     if (reply == kClose) return false;
     if (reply == kHang) {
       WaitForClose(s, false);
