@@ -21,7 +21,6 @@ import signal
 import subprocess
 import sys
 import tempfile
-import threading
 import unittest
 
 sys.path.insert(0, os.path.join(os.environ["NORVEX_SOURCE_DIR"], "tests", "pylib"))
@@ -155,22 +154,7 @@ class NetworkFaults(unittest.TestCase):
             "drop in the message text": self.drop_in_the_message_text,
             "stop while stuck": self.stop_while_stuck,
         }
-        failures = []
-        lock = threading.Lock()
-
-        def one(name, check):
-            try:
-                check(name)
-            except BaseException as e:  # reported below, with its case
-                with lock:
-                    failures.append(f"{name}: {e!r}")
-
-        threads = [threading.Thread(target=one, args=c) for c in cases.items()]
-        for t in threads:
-            t.start()
-        for t in threads:
-            t.join()
-        self.assertEqual(failures, [])
+        self.assertEqual(service_runs.in_parallel(lambda name: cases[name](name), cases), [])
 
     def new_run(self, name, **kwargs):
         run = Run(self.tmp, name, **kwargs)
@@ -187,25 +171,24 @@ class NetworkFaults(unittest.TestCase):
                                   "i/o timeout")
         self.recovers(run)
 
-    def stall_after_the_greeting(self, name):
-        """The greeting came; the reply to EHLO never does."""
-        run = self.new_run(name, hold="EHLO")
+    def dead_connection(self, name, hold, limit, operation, **options):
+        """The server holds its session at `hold` and the packets stop: the
+        client's `operation` fails with a time-out after its limit."""
+        run = self.new_run(name, hold=hold, **options)
         run.notifier.start()
         run.hold_and_drop()
-        failure = run.wait_failure(REPLY_LIMIT)
-        self.assertRegex(failure, r"^Send Mail Failed: smtp: could not send email 1: "
-                                  r"read tcp 127\.0\.0\.1:\d+->127\.0\.0\.1:\d+: i/o timeout$")
+        failure = run.wait_failure(limit)
+        self.assertRegex(failure, r"^Send Mail Failed: smtp: could not send email 1: " + operation +
+                                  r" tcp 127\.0\.0\.1:\d+->127\.0\.0\.1:\d+: i/o timeout$")
         self.recovers(run)
+
+    def stall_after_the_greeting(self, name):
+        """The greeting came; the reply to EHLO never does."""
+        self.dead_connection(name, "EHLO", REPLY_LIMIT, "read")
 
     def drop_in_the_message_text(self, name):
         """The packets stop after the 354, while the client writes the text."""
-        run = self.new_run(name, hold="DATA", detail_size=LONG_DETAIL)
-        run.notifier.start()
-        run.hold_and_drop()
-        failure = run.wait_failure(DATA_LIMIT)
-        self.assertRegex(failure, r"^Send Mail Failed: smtp: could not send email 1: "
-                                  r"write tcp 127\.0\.0\.1:\d+->127\.0\.0\.1:\d+: i/o timeout$")
-        self.recovers(run)
+        self.dead_connection(name, "DATA", DATA_LIMIT, "write", detail_size=LONG_DETAIL)
 
     def stop_while_stuck(self, name):
         """A stop request while the message text cannot get through."""

@@ -13,7 +13,6 @@ import sqlite3
 import subprocess
 import sys
 import tempfile
-import threading
 import unittest
 
 sys.path.insert(0, os.path.join(os.environ["NORVEX_SOURCE_DIR"], "tests", "pylib"))
@@ -103,23 +102,13 @@ class StorageFaults(unittest.TestCase):
         shutil.rmtree(self.tmp, ignore_errors=True)
 
     def in_parallel(self, check, cases):
-        """Runs check(case, run) for every case at once: each waits for polls."""
-        failures = []
-
+        """Runs check(case, run) for every case at once, each with a Run of its own."""
         def one(case):
             run = Run(self.tmp, case[0])
             self.runs.append(run)
-            try:
-                check(case, run)
-            except BaseException as e:  # reported below, with its case
-                failures.append(f"{case}: {e!r}")
+            check(case, run)
 
-        threads = [threading.Thread(target=one, args=(c,)) for c in cases]
-        for t in threads:
-            t.start()
-        for t in threads:
-            t.join()
-        self.assertEqual(failures, [])
+        self.assertEqual(service_runs.in_parallel(one, cases), [])
 
     def test_failed_progress_write_keeps_the_record_and_mails_again_after_a_restart(self):
         def check(case, run):

@@ -11,6 +11,7 @@ import email.policy
 import json
 import os
 import re
+import threading
 import time
 
 POLL_LIMIT = 75  # seconds allowed for the next poll to happen (period 30 s)
@@ -28,6 +29,28 @@ def wait_until(predicate, timeout, what):
         if time.monotonic() > deadline:
             raise AssertionError(f"timed out waiting for {what}")
         time.sleep(0.05)
+
+
+def in_parallel(check, cases):
+    """Runs check(case) for every case at once, each in a thread of its own
+    (the cases mostly wait for polls); returns the failures, each with its
+    case."""
+    failures = []
+    lock = threading.Lock()
+
+    def one(case):
+        try:
+            check(case)
+        except BaseException as e:  # reported by the caller, with its case
+            with lock:
+                failures.append(f"{case}: {e!r}")
+
+    threads = [threading.Thread(target=one, args=(case,)) for case in cases]
+    for t in threads:
+        t.start()
+    for t in threads:
+        t.join()
+    return failures
 
 
 class ControllerLog:
