@@ -4,6 +4,7 @@
 #include "core/latestEventId.h"
 
 #include <charconv>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -134,9 +135,11 @@ norvex::Status DecodeLatestEventId(std::string_view json, LatestEventId& id) {
 
   struct Field {
     std::string_view name;
-    int64_t* value;
+    std::function<void(int64_t)> set;
   };
-  const Field fields[] = {{"MdEventId", &id.MdEventId}, {"EventId", &id.EventId}};
+  const Field fields[] = {{"MdEventId", [&](int64_t v) { id.MdEventId = v; }},
+                          {"EventId", [&](int64_t v) { id.EventId = v; }},
+                          {"Epoch", [&](int64_t v) { id.Epoch = v; }}};
   norvex::Status first_error;
   for (const RecordHandler::Member& m : record.members) {
     const Field* field = nullptr;
@@ -152,7 +155,7 @@ norvex::Status DecodeLatestEventId(std::string_view json, LatestEventId& id) {
       int64_t v = 0;
       auto [end, ec] = std::from_chars(m.number.data(), m.number.data() + m.number.size(), v);
       if (ec == std::errc() && end == m.number.data() + m.number.size()) {
-        *field->value = v;
+        field->set(v);
         continue;
       }
     }
@@ -167,7 +170,9 @@ norvex::Status DecodeLatestEventId(std::string_view json, LatestEventId& id) {
 }
 
 std::string EncodeLatestEventId(const LatestEventId& id) {
-  return fmt::format("{{\"MdEventId\":{},\"EventId\":{}}}", id.MdEventId, id.EventId);
+  if (!id.Epoch) return fmt::format("{{\"MdEventId\":{},\"EventId\":{}}}", id.MdEventId, id.EventId);
+  return fmt::format("{{\"MdEventId\":{},\"EventId\":{},\"Epoch\":{}}}", id.MdEventId, id.EventId,
+                     *id.Epoch);
 }
 
 LatestEventId LoadLatestEventId() { return LoadLatestEventId(platform::ConfigDir()); }

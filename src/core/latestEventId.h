@@ -3,6 +3,7 @@
 // across restarts.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,10 +11,15 @@
 
 namespace core {
 
-// The progress record; -1 means nothing mailed yet.
+// The progress record; -1 means nothing mailed yet. Epoch is the time of the
+// last mailed event as the controller listed it: with it a controller whose
+// numbering started again is told apart from one that only moved on, even
+// when the new numbering has already reached EventId. Files written before it
+// existed have none.
 struct LatestEventId {
   int64_t MdEventId = -1;
   int64_t EventId = -1;
+  std::optional<int64_t> Epoch;
   bool operator==(const LatestEventId&) const = default;
 };
 
@@ -42,7 +48,8 @@ void RemoveStaleLatestEventIdFiles(const std::string& dir);
 // first such error is returned at the end.
 [[nodiscard]] norvex::Status DecodeLatestEventId(std::string_view json, LatestEventId& id);
 
-// The file's form: {"MdEventId":-1,"EventId":1234}, no blanks, no line end.
+// The file's form: {"MdEventId":-1,"EventId":1234}, no blanks, no line end;
+// with a known Epoch, {"MdEventId":-1,"EventId":1234,"Epoch":1678169109}.
 std::string EncodeLatestEventId(const LatestEventId& id);
 
 }  // namespace core

@@ -84,7 +84,7 @@ PollOutcome Poll(const PollingSteps& step, core::LatestEventId& latestEventId) {
     logger::FileInfof("Trevalon Events and MD Events is empty");
     return PollOutcome::kNoEvents;
   }
-  eventsPending.NorvexEvents = core::SelectPending(std::move(*events), latestEventId.EventId);
+  eventsPending.NorvexEvents = core::SelectPending(std::move(*events), latestEventId.EventId, latestEventId.Epoch);
   if (eventsPending.NorvexEvents.empty()) return PollOutcome::kNothingNew;
 
   // A failed mail leaves the progress alone: the same events go out with the
@@ -93,7 +93,8 @@ PollOutcome Poll(const PollingSteps& step, core::LatestEventId& latestEventId) {
     return PollOutcome::kMailFailed;
 
   latestEventId = core::LatestEventId{.MdEventId = latestEventId.MdEventId,
-                                      .EventId = eventsPending.NorvexEvents.back().Id};
+                                      .EventId = eventsPending.NorvexEvents.back().Id,
+                                      .Epoch = eventsPending.NorvexEvents.back().Epoch};
   step.UpdateLatestEventId(latestEventId);
   logger::FileDebugf("Updated latest norvex event id: {}, lateset md event id: {}",
                      latestEventId.EventId, latestEventId.MdEventId);

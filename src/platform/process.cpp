@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <mutex>
 
 #include <fmt/format.h>
 
@@ -24,6 +25,47 @@ std::string DurationText(std::chrono::milliseconds d) {
   return fmt::format("{}ms", d.count());
 }
 
+// Tools that were killed but had not ended when their wait ran out. They are
+// never destroyed here, as a Child's destructor would wait for its tool
+// without limit; each start reaps those that have ended since.
+struct Stragglers {
+  std::mutex mutex;
+  std::vector<std::unique_ptr<Child>> children;
+};
+
+Stragglers& KilledButRunning() {
+  static auto* stragglers = new Stragglers;  // left for the system at exit
+  return *stragglers;
+}
+
+// Reaps the stragglers that have ended; true when none is left.
+bool ReapStragglers() {
+  Stragglers& s = KilledButRunning();
+  std::lock_guard lock(s.mutex);
+  std::erase_if(s.children, [](const std::unique_ptr<Child>& child) {
+    auto ended = child->AwaitExit(std::chrono::milliseconds{1});
+    if (!ended || !*ended) return false;
+    (void)child->Reap();
+    return true;
+  });
+  return s.children.empty();
+}
+
+// Waits a bounded time for a killed tool to end; true when it has. After a
+// stop request at most 1 s, so the stop stays within its time.
+bool AwaitKilled(Child& child, std::chrono::milliseconds kill_wait) {
+  const Clock::time_point now = Clock::now();
+  const Clock::time_point until = std::max(norvex::CapByStop(now + kill_wait),
+                                           now + std::min<Clock::duration>(kill_wait, std::chrono::seconds(1)));
+  for (;;) {
+    auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now());
+    if (left.count() <= 0) return false;
+    auto ended = child.AwaitExit(left);
+    if (!ended) return false;  // left to the stragglers, whose wait may work later
+    if (*ended) return true;
+  }
+}
+
 class Run final : public Process {
  public:
   Run(std::string name, std::unique_ptr<Child> child, const RunLimits& limits)
@@ -31,6 +73,14 @@ class Run final : public Process {
         child_(std::move(child)),
         limits_(limits),
         deadline_(Clock::now() + limits.timeout) {}
+
+  ~Run() override {
+    if (reaped_) return;
+    child_->Kill();
+    child_->ClosePipes();
+    if (AwaitKilled(*child_, limits_.kill_wait)) (void)child_->Reap();
+    else Keep();
+  }
 
   std::string_view ReadStdout() override {
     while (child_->IsOpen(Child::kStdout) && !failure_) {
@@ -56,9 +106,16 @@ class Run final : public Process {
     if (failure_) {
       child_->Kill();
       child_->ClosePipes();
+      if (!AwaitKilled(*child_, limits_.kill_wait)) {
+        Keep();
+        return norvex::MakeError(fmt::format("{}; it has not ended {} after the kill",
+                                             failure_->message, DurationText(limits_.kill_wait)));
+      }
+      reaped_ = true;
       (void)child_->Reap();
       return failure_;
     }
+    reaped_ = true;
     auto exit = child_->Reap();
     if (!exit) return exit.error();
     if (!exit->signal.empty()) {
@@ -140,8 +197,17 @@ class Run final : public Process {
     return got;
   }
 
+  // Hands the killed tool that has not ended to the stragglers.
+  void Keep() {
+    reaped_ = true;  // from now on the stragglers' business
+    Stragglers& s = KilledButRunning();
+    std::lock_guard lock(s.mutex);
+    s.children.push_back(std::move(child_));
+  }
+
   const std::string name_;
-  const std::unique_ptr<Child> child_;
+  std::unique_ptr<Child> child_;
+  bool reaped_ = false;
   const RunLimits limits_;
   const Clock::time_point deadline_;
   size_t total_ = 0;
@@ -158,11 +224,21 @@ norvex::Error ExecError(std::string_view name, std::string_view what, int code) 
 norvex::Result<std::unique_ptr<Process>> Process::Start(std::string_view name,
                                                         const std::vector<std::string>& args,
                                                         const RunLimits& limits) {
+  // One tool at a time: a new one beside a tool stuck in a controller call
+  // would only get stuck beside it.
+  if (!ReapStragglers())
+    return norvex::Fail(
+        fmt::format("{} killed earlier has not ended yet: no new run until it does", name));
   auto path = LookPath(name);
   if (!path) return std::unexpected(path.error());
   auto child = StartChild(*path, name, args);
   if (!child) return std::unexpected(child.error());
-  return std::make_unique<Run>(std::string(name), std::move(*child), limits);
+  return MakeRun(name, std::move(*child), limits);
+}
+
+std::unique_ptr<Process> MakeRun(std::string_view name, std::unique_ptr<Child> child,
+                                 const RunLimits& limits) {
+  return std::make_unique<Run>(std::string(name), std::move(child), limits);
 }
 
 std::string StoppedText(std::string_view name) {

@@ -24,6 +24,11 @@ struct RunLimits {
   std::chrono::milliseconds timeout = std::chrono::seconds(120);
   // Standard output beyond this many bytes is a failure; the tool is killed.
   size_t max_stdout = size_t{64} << 20;
+  // How long a killed tool may take to end. One stuck in the system (a hung
+  // controller or driver call) cannot end until that call returns: the run
+  // then fails without waiting longer, the tool is reaped later, and no new
+  // run starts until it has ended. A stop request shortens this to 1 s.
+  std::chrono::milliseconds kill_wait = std::chrono::seconds(5);
 };
 
 // The program `name` would run as, found the way this platform's launcher
@@ -53,13 +58,15 @@ struct RunLimits {
 class Process {
  public:
   // Finds `name` (LookPath) and starts it with `args` as separate words.
-  // Errors: the lookup's, or "fork/exec <path>: <reason>" when it cannot
-  // start.
+  // Errors: the lookup's, "fork/exec <path>: <reason>" when it cannot start,
+  // or "<name> killed earlier has not ended yet: no new run until it does"
+  // while a tool killed by an earlier run is still to be reaped.
   [[nodiscard]] static norvex::Result<std::unique_ptr<Process>> Start(std::string_view name,
                                                         const std::vector<std::string>& args,
                                                         const RunLimits& limits);
 
-  // Kills the tool (and its group or job) if it still runs, and reaps it.
+  // Kills the tool (and its group or job) if it still runs, and reaps it
+  // when it ends within RunLimits::kill_wait (later otherwise).
   virtual ~Process() = default;
 
   // The next piece of standard output, valid until the next call. Empty at
@@ -68,7 +75,9 @@ class Process {
   virtual std::string_view ReadStdout() = 0;
 
   // Reads and drops what is left of standard output, waits for the tool to
-  // end, and returns the run's error: a failure met while reading, or
+  // end, and returns the run's error: a failure met while reading (followed
+  // by "; it has not ended <kill_wait> after the kill" when the killed tool
+  // does not end in time), or
   // "exit status N" for a non-zero exit (N in decimal; from 65536 on "0x" and
   // lower-case hexadecimal), or "signal: <name>" (Linux).
   [[nodiscard]] virtual norvex::Status Wait() = 0;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/error.h"
+#include "platform/process.h"
 
 namespace platform {
 
@@ -63,6 +64,10 @@ class Child {
 // Error: "fork/exec <path>: <reason>".
 [[nodiscard]] norvex::Result<std::unique_ptr<Child>> StartChild(const std::string& path, std::string_view name,
                                                   const std::vector<std::string>& args);
+
+// The run of a started child, as Process::Start makes it after StartChild.
+std::unique_ptr<Process> MakeRun(std::string_view name, std::unique_ptr<Child> child,
+                                 const RunLimits& limits);
 
 // The lookup failure "exec: "<name>": <what>".
 norvex::Error ExecError(std::string_view name, std::string_view what, int code = 0);

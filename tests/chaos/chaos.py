@@ -251,7 +251,7 @@ class Notifier:
         except FileNotFoundError:
             return 0
         value = json.loads(data)  # raises on an unreadable file
-        if (not isinstance(value, dict) or set(value) != {"MdEventId", "EventId"}
+        if (not isinstance(value, dict) or set(value) - {"Epoch"} != {"MdEventId", "EventId"}
                 or not all(type(v) is int for v in value.values())):
             raise AssertionError(f"progress file not as written: {data!r}")
         return value["EventId"]

@@ -57,8 +57,7 @@ class EximLinux(exim_cases.EximCases, unittest.TestCase):
         notifier.env.update(SSL_CERT_FILE=self.pki.ca_cert, TZ="UTC")
         self.addCleanup(notifier.kill)
         notifier.start()
-        progress = f'{{"MdEventId":-1,"EventId":{last_id}}}'.encode()
-        service_runs.wait_until(lambda: notifier.progress() == progress,
+        service_runs.wait_until(lambda: notifier.progress_id() == last_id,
                                 service_runs.POLL_LIMIT, "the report's progress")
         self.assertEqual(notifier.stop(signal.SIGTERM), 0)
         return notifier.log()

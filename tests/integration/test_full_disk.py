@@ -94,7 +94,7 @@ class FullDisk(unittest.TestCase):
         first = self.server.wait_for_messages(1, timeout=service_runs.POLL_LIMIT)
         self.assertEqual(len(first), 1)
         self.assertIn(b"Disk 1 failed", body(first[0]))
-        service_runs.wait_until(lambda: n.progress() == b'{"MdEventId":-1,"EventId":2}', 30,
+        service_runs.wait_until(lambda: n.progress_id() == 2, 30,
                                 "the progress file")
         self.assertIn(b"write error: write " + n.log_file.encode() + b": No space left on device",
                       n.stderr())
@@ -113,7 +113,7 @@ class FullDisk(unittest.TestCase):
             "the logged failure")
         failure = [m for m in n.log() if m.startswith("Write Latest Event ID Failed: ")][0]
         self.assertIn("No space left on device", failure)
-        self.assertEqual(n.progress(), b'{"MdEventId":-1,"EventId":2}')
+        self.assertEqual(n.progress_id(), 2)
         self.assertEqual([f for f in os.listdir(n.conf) if ".tmp-" in f], [])
 
         os.remove(filler)

@@ -31,7 +31,6 @@ import smtp_servers  # noqa: E402
 EXE = os.environ["NORVEX_EXE"]
 NFT = shutil.which("nft")
 RECORDED = b'{"MdEventId":-1,"EventId":1}'
-MAILED = b'{"MdEventId":-1,"EventId":3}'
 
 # The client's time limits (smtp::Timeouts): a connection, a reply, a block of
 # the message text; and the grace a stop request leaves the delivery.
@@ -137,14 +136,14 @@ class NetworkFaults(unittest.TestCase):
         restore_packets()
         msgs = run.server.wait_for_messages(1, timeout=service_runs.POLL_LIMIT)
         self.assertEqual(len(msgs), 1)
-        service_runs.wait_until(lambda: run.notifier.progress() == MAILED, 30, "the progress")
+        service_runs.wait_until(lambda: run.notifier.progress_id() == 3, 30, "the progress")
         # One more poll, which finds nothing new, and nothing after it.
         run.controller.wait_runs(len(run.controller.runs()) + 1)
         self.assertEqual(run.notifier.stop(signal.SIGTERM), 0)
         msgs = run.server.messages()
         self.assertEqual(len(msgs), 1)
         self.assertEqual(service_runs.reported_details(msgs[0]["data"]), run.details[1:])
-        self.assertEqual(run.notifier.progress(), MAILED)
+        self.assertEqual(run.notifier.progress_id(), 3)
 
     def test_network_faults(self):
         """Every case at once: each waits for its time limit and for polls."""

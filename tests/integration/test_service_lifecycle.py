@@ -146,7 +146,7 @@ class ServiceLifecycle(unittest.TestCase):
         log = self.notifier.log()
         self.assertEqual(log.count(WAITING.format(lock)), 1)
         self.assertEqual(log.count(END), 2)
-        self.assertEqual(self.notifier.progress(), b'{"MdEventId":-1,"EventId":3}')
+        self.assertEqual(self.notifier.progress_id(), 3)
 
     def test_a_killed_notifier_takes_a_hanging_tool_with_it(self):
         pid_file = os.path.join(self.tmp, "tool.pid")

@@ -53,7 +53,7 @@ class ServiceMailFailure(unittest.TestCase):
                              ["Patrol read started", "Virtual disk 1 is degraded",
                               "Battery charge is low"])
             service_runs.wait_until(
-                lambda: self.notifier.progress() == b'{"MdEventId":-1,"EventId":3}', 10,
+                lambda: self.notifier.progress_id() == 3, 10,
                 "the progress file")
             self.assertEqual(self.notifier.stop(signal.SIGINT), 0)
         self.assertEqual(len(self.failures()), 2)

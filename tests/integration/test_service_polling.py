@@ -49,7 +49,7 @@ class ServicePolling(unittest.TestCase):
             subject = f"Trevalon Server({mail_checks.short_host_name()}) Events"
             self.assertIn(b"Subject: " + subject.encode() + b"\r\n", first[0]["data"])
             service_runs.wait_until(
-                lambda: self.notifier.progress() == b'{"MdEventId":-1,"EventId":3}', 10,
+                lambda: self.notifier.progress_id() == 3, 10,
                 "the progress file")
 
             # The second poll finds nothing new.
@@ -60,7 +60,7 @@ class ServicePolling(unittest.TestCase):
             self.assertEqual(service_runs.reported_details(second[1]["data"]),
                              ["Battery learn cycle completed"])
             service_runs.wait_until(
-                lambda: self.notifier.progress() == b'{"MdEventId":-1,"EventId":4}', 10,
+                lambda: self.notifier.progress_id() == 4, 10,
                 "the progress file")
 
             self.assertEqual(self.notifier.stop(signal.SIGTERM), 0)

@@ -44,7 +44,7 @@ class ServiceRestart(unittest.TestCase):
             self.notifier.start()
             server.wait_for_messages(1, timeout=service_runs.POLL_LIMIT)
             service_runs.wait_until(
-                lambda: self.notifier.progress() == b'{"MdEventId":-1,"EventId":2}', 10,
+                lambda: self.notifier.progress_id() == 2, 10,
                 "the progress file")
             self.assertEqual(self.notifier.stop(signal.SIGINT), 0)
             self.assertEqual(self.notifier.stdout(), b"Received stop signal: interrupt")
@@ -69,7 +69,7 @@ class ServiceRestart(unittest.TestCase):
             self.assertEqual(service_runs.reported_details(msgs[1]["data"]),
                              ["Battery learn cycle completed"])
             service_runs.wait_until(
-                lambda: self.notifier.progress() == b'{"MdEventId":-1,"EventId":3}', 10,
+                lambda: self.notifier.progress_id() == 3, 10,
                 "the progress file")
             self.assertEqual(self.notifier.stop(signal.SIGTERM), 0)
         self.assertEqual(self.notifier.stdout(), b"Received stop signal: terminated")

@@ -65,7 +65,7 @@ class ServiceSignals(unittest.TestCase):
             self.assertEqual(self.notifier.wait(), 0)
             self.assertEqual(len(server.messages()), 1)
         self.assertEqual(self.notifier.stdout(), b"Received stop signal: interrupt")
-        self.assertEqual(self.notifier.progress(), b'{"MdEventId":-1,"EventId":2}')
+        self.assertEqual(self.notifier.progress_id(), 2)
         log = self.notifier.log()
         self.assertEqual(log[-3:], ["Send Mail Successfully.", "Trevalon Mail Notification Close!",
                                     "Trevalon Mail Notification End"])

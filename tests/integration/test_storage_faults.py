@@ -132,7 +132,7 @@ class StorageFaults(unittest.TestCase):
             self.assertEqual(len(msgs), 2)
             self.assertEqual(body(msgs[1]), body(first[0]))
             service_runs.wait_until(
-                lambda: run.notifier.progress() == b'{"MdEventId":-1,"EventId":3}', 30,
+                lambda: run.notifier.progress_id() == 3, 30,
                 "the progress file")
 
         # The temporary files of the progress writes (strace matches a rename
@@ -155,7 +155,7 @@ class StorageFaults(unittest.TestCase):
                 "-e", f"trace={syscalls}", "-e", f"inject={syscalls}:error={error}"])
             self.assertEqual(len(run.server.wait_for_messages(1, timeout=service_runs.POLL_LIMIT)), 1)
             service_runs.wait_until(
-                lambda: run.notifier.progress() == b'{"MdEventId":-1,"EventId":3}', 30,
+                lambda: run.notifier.progress_id() == 3, 30,
                 "the progress file")
             self.assertEqual([m for m in run.notifier.log() if "atabase" in m or "mdEvents" in m], [])
             self.assertFalse(events_table(db))
@@ -176,7 +176,7 @@ class StorageFaults(unittest.TestCase):
             run.start_with_fault("write", "ENOSPC", run.notifier.log_file)
             self.assertEqual(len(run.server.wait_for_messages(1, timeout=service_runs.POLL_LIMIT)), 1)
             service_runs.wait_until(
-                lambda: run.notifier.progress() == b'{"MdEventId":-1,"EventId":3}', 30,
+                lambda: run.notifier.progress_id() == 3, 30,
                 "the progress file")
             service_runs.wait_until(lambda: b"write error: " in run.notifier.stderr(), 10,
                                     "the write error report")

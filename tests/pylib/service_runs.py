@@ -237,3 +237,20 @@ class LinuxNotifier:
 
     def progress(self):
         return read_if_present(self.progress_file)
+
+    def progress_id(self):
+        return progress_id(self.progress())
+
+
+def progress_id(data):
+    """The last mailed id in the progress file's bytes `data` (None when there
+    is no file), checked to be in the file's form: MdEventId and EventId, and
+    Epoch once a mail has gone out."""
+    if data is None:
+        return None
+    value = json.loads(data)
+    if (not isinstance(value, dict) or list(value)[:2] != ["MdEventId", "EventId"]
+            or set(value) - {"MdEventId", "EventId", "Epoch"}
+            or not all(type(v) is int for v in value.values())):
+        raise AssertionError(f"progress file not as written: {data!r}")
+    return value["EventId"]

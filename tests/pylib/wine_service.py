@@ -68,5 +68,8 @@ class WineServiceCase(unittest.TestCase):
     def progress(self):
         return service_runs.read_if_present(self.progress_file)
 
+    def progress_id(self):
+        return service_runs.progress_id(self.progress())
+
     def log_messages(self):
         return service_runs.log_messages(self.log)

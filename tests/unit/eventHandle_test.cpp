@@ -183,6 +183,44 @@ TEST(EventSelection, Rule) {
   }
 }
 
+// With the time of the last mailed event kept, a numbering that started again
+// is seen even when it has already reached the stored id. Each listed event
+// is {id, time}; the last mailed one was id 3 (or 5) at time 300.
+TEST(EventSelection, RuleWithTheLastMailedTime) {
+  struct Case {
+    const char* name;
+    int64_t last;
+    std::vector<std::pair<int64_t, int64_t>> listed;
+    std::vector<int64_t> pending;
+    std::string info = "";
+  };
+  const std::vector<Case> cases = {
+      {"same event listed, newer ones after it", 3, {{1, 100}, {2, 200}, {3, 300}, {4, 400}}, {4}},
+      {"same event is the newest", 3, {{2, 200}, {3, 300}}, {}},
+      {"renumbered: the stored id came back with another time", 3,
+       {{1, 900}, {2, 910}, {3, 920}, {4, 930}, {5, 940}}, {1, 2, 3, 4, 5},
+       "Event ids restarted: listed event 3 has the time 920 where the last mailed one had 300"},
+      {"renumbered and reached the stored id exactly", 5,
+       {{1, 900}, {2, 910}, {3, 920}, {4, 930}, {5, 940}}, {1, 2, 3, 4, 5},
+       "Event ids restarted: listed event 5 has the time 940 where the last mailed one had 300"},
+      {"stored id gone while newer ones are listed", 3, {{1, 100}, {2, 200}, {4, 400}}, {1, 2, 4},
+       "Event ids restarted: the last mailed id 3 is no longer listed while newer ids are"},
+      {"newest below the stored id", 5, {{1, 900}, {2, 910}}, {1, 2},
+       "Event ids restarted: newest listed id 2 is below the last mailed id 5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<EventResult> events;
+    for (auto [id, epoch] : c.listed) events.push_back({id, epoch, "INFO", "Controller", 0, "d"});
+    LogCapture log;
+    EXPECT_EQ(IdsOf(core::SelectPending(events, c.last, 300)), c.pending);
+    std::vector<std::string> info;
+    for (const std::string& line : log.Lines())
+      if (line.starts_with("[INFO ] ")) info.push_back(line.substr(8));
+    EXPECT_EQ(info, c.info.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.info});
+  }
+}
+
 TEST(EventSelection, AnEmptyListLogsNothing) {
   LogCapture log;
   EXPECT_EQ(IdsOf(core::SelectPending(WithIds({4, 5, 6}), 4)), (std::vector<int64_t>{5, 6}));

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "configTestSupport.h"
@@ -173,6 +175,27 @@ TEST(LatestEventIdLoad, UnreadableFile) {
   EXPECT_NE(lines[0].find(dir.Path("latest_event_id") + ": "), std::string::npos) << lines[0];
 }
 
+// The time of the last mailed event is one more key; a file without it (an
+// older release's) keeps it unknown, and an older release reading the new file
+// skips the key it does not know.
+TEST(LatestEventIdDecode, TheLastMailedTime) {
+  const std::tuple<std::string, std::optional<int64_t>, std::string> cases[] = {
+      {R"({"MdEventId":-1,"EventId":57})", std::nullopt, ""},
+      {R"({"MdEventId":-1,"EventId":57,"Epoch":1678169109})", 1678169109, ""},
+      {R"({"EventId":57,"epoch":-5})", -5, ""},
+      {R"({"EventId":57,"Epoch":null})", std::nullopt, ""},
+      {R"({"EventId":57,"Epoch":"1678169109"})", std::nullopt,
+       "json: cannot unmarshal string into field LatestEventId.Epoch of type int64"},
+  };
+  for (const auto& [json, epoch, error] : cases) {
+    SCOPED_TRACE(json);
+    core::LatestEventId id;
+    norvex::Status err = core::DecodeLatestEventId(json, id);
+    EXPECT_EQ(id, (core::LatestEventId{-1, 57, epoch}));
+    EXPECT_EQ(err ? err->message : "", error);
+  }
+}
+
 TEST(LatestEventIdWrite, CompactFormReplacesTheOldContent) {
   const std::pair<core::LatestEventId, std::string> writes[] = {
       {{-1, 1234}, R"({"MdEventId":-1,"EventId":1234})"},
@@ -180,6 +203,8 @@ TEST(LatestEventIdWrite, CompactFormReplacesTheOldContent) {
       {{INT64_MIN, INT64_MAX},
        R"({"MdEventId":-9223372036854775808,"EventId":9223372036854775807})"},
       {{0, 0}, R"({"MdEventId":0,"EventId":0})"},
+      {{-1, 1234, 1678169109}, R"({"MdEventId":-1,"EventId":1234,"Epoch":1678169109})"},
+      {{-1, 5, -1}, R"({"MdEventId":-1,"EventId":5,"Epoch":-1})"},
   };
   TempDir dir;
   LogCapture log;
@@ -189,6 +214,7 @@ TEST(LatestEventIdWrite, CompactFormReplacesTheOldContent) {
     EXPECT_EQ(core::LoadLatestEventId(dir.path()), id);
     EXPECT_EQ(dir.Names(), Texts{"latest_event_id"});  // no temporary file left
   }
+  core::UpdateLatestEventId({0, 0}, dir.path());
   EXPECT_EQ(dir.Read("latest_event_id").size(), 27u);
   core::UpdateLatestEventId({-1, 1234}, dir.path());
   EXPECT_EQ(dir.Read("latest_event_id").size(), 31u);

@@ -270,7 +270,7 @@ TEST_F(PollingLoop, FirstPollMailsEveryListedEventInOneReport) {
   Start();
   RunPeriods(1);
   EXPECT_EQ(world.delivered, (std::vector<std::vector<int64_t>>{{1, 2, 3}}));
-  EXPECT_EQ(world.progressFile, (LatestEventId{-1, 3}));
+  EXPECT_EQ(world.progressFile, (LatestEventId{-1, 3, 1700000000 + 3}));
   RunPeriods(3);  // nothing new since
   EXPECT_EQ(world.attempts.size(), 1u);
   EXPECT_EQ(world.fetches, 3);
@@ -285,7 +285,7 @@ TEST_F(PollingLoop, ANewEventIsMailedAloneAndMdEventIdIsCarriedOver) {
   world.listed = Events({1, 2, 3, 4});
   RunPeriods(2);
   EXPECT_EQ(world.delivered, (std::vector<std::vector<int64_t>>{{4}}));
-  EXPECT_EQ(world.progressWrites, (std::vector<LatestEventId>{{7, 4}}));
+  EXPECT_EQ(world.progressWrites, (std::vector<LatestEventId>{{7, 4, 1700000004}}));
   EXPECT_EQ(log.Count("Trevalon Events and MD Events is empty"), 0);
 }
 
@@ -317,7 +317,7 @@ TEST_F(PollingLoop, AFailingMailServerKeepsEverythingPendingUntilItRecovers) {
   world.mailWorks = true;
   RunPeriods(5);
   EXPECT_EQ(world.delivered, (std::vector<std::vector<int64_t>>{{4, 5, 6}}));
-  EXPECT_EQ(world.progressWrites, (std::vector<LatestEventId>{{-1, 6}}));
+  EXPECT_EQ(world.progressWrites, (std::vector<LatestEventId>{{-1, 6, 1700000006}}));
 }
 
 TEST_F(PollingLoop, AChangedConfigurationIsRecordedThenLoaded) {
@@ -368,7 +368,7 @@ TEST_F(PollingLoop, CancellationDuringAPollLetsItFinish) {
   job.join();
   // The poll ran to its end, progress included; no further poll.
   EXPECT_EQ(world.delivered, (std::vector<std::vector<int64_t>>{{1, 2}}));
-  EXPECT_EQ(world.progressFile, (LatestEventId{-1, 2}));
+  EXPECT_EQ(world.progressFile, (LatestEventId{-1, 2, 1700000000 + 2}));
   EXPECT_EQ(world.fetches, 1);
   EXPECT_EQ(log.Messages().back(), "Trevalon Mail Notification Close!");
 }
@@ -516,7 +516,7 @@ TEST(PollingLoopRealClock, MailsOnTheFirstTickAndStopsOnCancel) {
   job.request_stop();
   job.join();
   EXPECT_EQ(world.delivered.front(), (std::vector<int64_t>{5, 6}));
-  EXPECT_EQ(world.progressFile, (LatestEventId{-1, 6}));
+  EXPECT_EQ(world.progressFile, (LatestEventId{-1, 6, 1700000000 + 6}));
   EXPECT_EQ(log.Messages().back(), "Trevalon Mail Notification Close!");
 }
 
@@ -549,7 +549,7 @@ TEST_F(PollingLoop, AStepThatThrowsIsLoggedAndPollingGoesOn) {
   EXPECT_EQ(log.Count("Poll Failed: unknown exception"), 1);
   RunPeriods(3);
   EXPECT_EQ(world.delivered, (std::vector<std::vector<int64_t>>{{3}}));
-  EXPECT_EQ(world.progressFile, (LatestEventId{-1, 3}));
+  EXPECT_EQ(world.progressFile, (LatestEventId{-1, 3, 1700000000 + 3}));
 }
 
 TEST_F(PollingLoop, AMailStepThatThrowsLeavesTheProgressAlone) {
@@ -561,7 +561,7 @@ TEST_F(PollingLoop, AMailStepThatThrowsLeavesTheProgressAlone) {
   Start();
   RunPeriods(2);
   EXPECT_EQ(log.Count("Poll Failed: library failure"), 1);
-  EXPECT_EQ(world.progressWrites, (std::vector<LatestEventId>{{-1, 2}}));
+  EXPECT_EQ(world.progressWrites, (std::vector<LatestEventId>{{-1, 2, 1700000002}}));
   EXPECT_EQ(world.delivered, (std::vector<std::vector<int64_t>>{{1, 2}}));
 }
 
@@ -607,9 +607,26 @@ TEST(PollingStopGrace, AStopCutsASilentMailServerShort) {
   EXPECT_EQ(messages.back(), "Trevalon Mail Notification Close!");
 }
 
+// A controller whose numbering started again and has already reached the
+// stored id: every listed event goes out, the failed disk among them, and the
+// progress takes the new numbering's time.
+TEST_F(PollingLoop, ARenumberingThatReachedTheStoredIdIsMailedWhole) {
+  world.progressFile = LatestEventId{-1, 3, 1700000003};
+  world.listed = Events({1, 2, 3, 4, 5});
+  for (EventResult& e : *world.listed) e.Epoch += 100000000;
+  Start();
+  RunPeriods(1);
+  EXPECT_EQ(world.delivered, (std::vector<std::vector<int64_t>>{{1, 2, 3, 4, 5}}));
+  EXPECT_EQ(world.progressFile, (LatestEventId{-1, 5, 1800000005}));
+  RunPeriods(3);  // nothing new since: the stored time now matches
+  EXPECT_EQ(world.attempts.size(), 1u);
+}
+
 TEST(PollingSelection, TheProductRuleForEachProgress) {
   // What a poll selects with.
-  const auto select = core::SelectPending;
+  const auto select = [](std::vector<EventResult> listed, int64_t lastId) {
+    return core::SelectPending(std::move(listed), lastId);
+  };
   struct Case {
     int64_t lastId;
     std::vector<EventResult> listed;

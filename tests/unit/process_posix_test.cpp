@@ -299,4 +299,77 @@ TEST_F(ProcessPosix, TheToolDiesWithTheProcessThatStartedIt) {
   }
 }
 
+// The freezer of cgroup v1 holds a tool as a hung controller call does: a
+// SIGKILL waits until it is thawed. Needs root and the freezer hierarchy.
+class Freezer {
+ public:
+  Freezer() : dir_("/sys/fs/cgroup/freezer/norvex-test-" + std::to_string(getpid())) {
+    std::error_code ec;
+    if (::geteuid() != 0 || !fs::is_directory("/sys/fs/cgroup/freezer", ec)) return;
+    fs::create_directory(dir_, ec);
+    usable_ = fs::exists(dir_ / "freezer.state", ec);
+  }
+  ~Freezer() {
+    if (!usable_) return;
+    Set("THAWED");
+    for (int i = 0; i < 500 && !Empty(); ++i) std::this_thread::sleep_for(10ms);
+    ::rmdir(dir_.c_str());
+  }
+  bool usable() const { return usable_; }
+  std::string procs() const { return (dir_ / "cgroup.procs").string(); }
+  void Set(const char* state) { std::ofstream(dir_ / "freezer.state") << state << std::flush; }
+  std::string State() const {
+    std::string state;
+    std::ifstream(dir_ / "freezer.state") >> state;
+    return state;
+  }
+
+ private:
+  bool Empty() const {
+    std::ifstream in(dir_ / "cgroup.procs");
+    std::string pid;
+    return !(in >> pid);
+  }
+  fs::path dir_;
+  bool usable_ = false;
+};
+
+TEST_F(ProcessPosix, AFrozenToolFailsTheRunAndHoldsBackTheNextUntilItEnds) {
+  Freezer freezer;
+  if (!freezer.usable()) GTEST_SKIP() << "needs root and the cgroup v1 freezer";
+  Tool("echo $$ > " + freezer.procs() + "; echo started; exec sleep 60");
+  platform::RunLimits limits;
+  limits.timeout = 300ms;
+  limits.kill_wait = 200ms;
+  auto process = platform::Process::Start((dir_ / "norvexctl").string(), {}, limits);
+  ASSERT_TRUE(process);
+  EXPECT_EQ((*process)->ReadStdout(), "started\n");
+  freezer.Set("FROZEN");
+  for (int i = 0; i < 500 && freezer.State() != "FROZEN"; ++i) std::this_thread::sleep_for(10ms);
+  ASSERT_EQ(freezer.State(), "FROZEN");
+
+  const norvex::Status error = (*process)->Wait();
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->message, (dir_ / "norvexctl").string() +
+                                " timed out after 300ms and was killed; it has not ended 200ms "
+                                "after the kill");
+  process->reset();
+
+  Tool("echo second");
+  auto second = platform::Process::Start((dir_ / "norvexctl").string(), {}, limits);
+  ASSERT_FALSE(second);
+  EXPECT_EQ(second.error().message, (dir_ / "norvexctl").string() +
+                                        " killed earlier has not ended yet: no new run until it does");
+
+  freezer.Set("THAWED");  // the stuck call returns; the kill takes effect
+  platform::RunOutput run;
+  for (int i = 0; i < 500; ++i) {
+    run = platform::RunProgram((dir_ / "norvexctl").string(), {}, limits);
+    if (!run.error) break;
+    std::this_thread::sleep_for(10ms);
+  }
+  EXPECT_FALSE(run.error) << run.error->message;
+  EXPECT_EQ(run.out, "second\n");
+}
+
 }  // namespace

@@ -81,8 +81,8 @@ class EximWine(exim_cases.EximCases, unittest.TestCase):
                                 stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                 stderr=subprocess.DEVNULL)
         self.addCleanup(lambda: proc.poll() is None and (proc.kill(), proc.wait()))
-        expected = f'{{"MdEventId":-1,"EventId":{last_id}}}'.encode()
-        service_runs.wait_until(lambda: progress() == expected, service_runs.POLL_LIMIT,
+        service_runs.wait_until(lambda: service_runs.progress_id(progress()) == last_id,
+                                service_runs.POLL_LIMIT,
                                 "the report's progress")
         proc.send_signal(signal.SIGINT)  # arrives as Ctrl+C
         self.assertEqual(proc.wait(60), 0)

@@ -33,14 +33,14 @@ class ServiceConsoleUnderWine(wine_service.WineServiceCase):
             self.assertEqual(len(msgs), 1)
             self.assertEqual(service_runs.reported_details(msgs[0]["data"]),
                              ["Patrol read started", "Virtual disk 1 is degraded"])
-            service_runs.wait_until(lambda: self.progress() == b'{"MdEventId":-1,"EventId":2}',
+            service_runs.wait_until(lambda: self.progress_id() == 2,
                                     10, "the progress file")
             self.controller.add("Battery learn cycle completed")
             msgs = server.wait_for_messages(2, timeout=service_runs.POLL_LIMIT)
             self.assertEqual(len(msgs), 2)
             self.assertEqual(service_runs.reported_details(msgs[1]["data"]),
                              ["Battery learn cycle completed"])
-            service_runs.wait_until(lambda: self.progress() == b'{"MdEventId":-1,"EventId":3}',
+            service_runs.wait_until(lambda: self.progress_id() == 3,
                                     10, "the progress file")
             self.proc.send_signal(signal.SIGINT)  # arrives as Ctrl+C
             self.assertEqual(self.proc.wait(60), 0)

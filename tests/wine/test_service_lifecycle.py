@@ -75,7 +75,7 @@ class ServiceLifecycleUnderWine(wine_service.WineServiceCase):
         log = self.log_messages()
         self.assertEqual(log.count(WAITING), 1)
         self.assertEqual(log.count("Trevalon Mail Notification End"), 2)
-        self.assertEqual(self.progress(), b'{"MdEventId":-1,"EventId":3}')
+        self.assertEqual(self.progress_id(), 3)
 
     def test_a_killed_notifier_takes_the_running_tool_with_it(self):
         # A tool that hangs: cmd.exe running a uniquely named sleeper.
