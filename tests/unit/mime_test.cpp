@@ -1,9 +1,11 @@
 #include "smtp/mime.h"
+#include "smtp/sha256.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <regex>
 #include <set>
 #include <string>
@@ -437,6 +439,24 @@ std::string MessageIdField(const std::string& text) {
   return text.substr(start, text.find("\r\n", start) - start);
 }
 
+std::string Hex(const norvex::Result<std::array<unsigned char, 32>>& digest) {
+  if (!digest) return digest.error().message;
+  std::string out;
+  for (unsigned char b : *digest) out += fmt::format("{:02x}", b);
+  return out;
+}
+
+TEST(Sha256, KnownDigestsWhateverTheParts) {
+  using Parts = std::vector<std::string_view>;
+  const std::string abc = "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";
+  EXPECT_EQ(Hex(smtp::Sha256(Parts{"abc"})), abc);
+  EXPECT_EQ(Hex(smtp::Sha256(Parts{"a", "", "bc"})), abc);
+  EXPECT_EQ(Hex(smtp::Sha256(Parts{})), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+  const std::string million(1'000'000, 'a');
+  EXPECT_EQ(Hex(smtp::Sha256(Parts{million})),
+            "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
+}
+
 TEST(MessageId, DomainFromTheSenderElseTheHostElseLocalhost) {
   struct Case {
     std::string from, host, domain;
@@ -483,7 +503,8 @@ TEST(MessageId, AReportsIdFollowsFromWhatItSays) {
     return smtp::mime::ReportMessageId(c, installation, "example.com").value_or("(failed)");
   };
   const std::string first = id(report);
-  EXPECT_TRUE(std::regex_match(first, std::regex("<report\\.[0-9a-f]{32}@example\\.com>"))) << first;
+  // The same on every system: SHA-256 over each part behind its length.
+  EXPECT_EQ(first, "<report.12ecd1e82c0a7ff3e229853ebfddee2f@example.com>");
   EXPECT_EQ(id(report), first);
   // Each change of what the report says, or of the installation, gives another id.
   std::vector<smtp::mime::Content> others(6, report);
