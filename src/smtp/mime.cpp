@@ -54,6 +54,13 @@ size_t FirstPieceLength(std::string_view value) {
   return std::min(value.find_first_of(" \n"), value.size());
 }
 
+// Whether a comma may end the last line of `out`: a line that holds an
+// encoded word must not pass the 76th character with it.
+bool CommaFits(const std::string& out) {
+  const size_t length = LineLength(out);
+  return length < static_cast<size_t>(kMaxLine) || !HoldsEncodedWord(std::string_view(out).substr(out.size() - length));
+}
+
 // Writes the part of a too long value that fits `room`, and the line break
 // after it; returns the rest.
 std::string_view CutValue(std::string& out, std::string_view value, ptrdiff_t room) {
@@ -167,24 +174,27 @@ void AppendField(std::string& out, std::string_view name, const std::vector<std:
   ptrdiff_t room = kMaxLine - static_cast<ptrdiff_t>(name.size()) - 2;
   for (size_t i = 0; i < values.size(); ++i) {
     std::string_view value = values[i];
+    const bool encoded = HoldsEncodedWord(value);
     if (room < 1 || (i != 0 && LineLength(out) + 2 + value.size() > kMaxFieldLine)) {
       if (i == 0)
         out += "\r\n ";
-      else if (LineLength(out) < kMaxFieldLine)
+      else if (LineLength(out) < kMaxFieldLine && CommaFits(out))
         out += ",\r\n ";
       else
         out += "\r\n , ";  // a full line has no room left for the comma
       room = kMaxLine - static_cast<ptrdiff_t>(LineLength(out));
-    } else if (i != 0 && HoldsEncodedWord(value) &&
-               static_cast<ptrdiff_t>(FirstPieceLength(value)) > room - 2) {
+    } else if (i != 0 && encoded && LineLength(out) + 2 + FirstPieceLength(value) > kMaxLine) {
       // Its first word would run past the line, next to what the line holds:
       // it starts a line of its own instead.
-      out += ",\r\n ";
-      room = kMaxLine - 1;
+      out += CommaFits(out) ? ",\r\n " : "\r\n , ";
+      room = kMaxLine - static_cast<ptrdiff_t>(LineLength(out));
     } else if (i != 0) {
       out += ", ";
       room -= 2;
     }
+    // Encoded words go by the line as it stands: a value that could not be
+    // cut may have run it past the limit already.
+    if (encoded) room = kMaxLine - static_cast<ptrdiff_t>(LineLength(out));
     while (static_cast<ptrdiff_t>(value.size()) > room) {
       value = CutValue(out, value, room);
       room = kMaxLine - 1;

@@ -209,12 +209,25 @@ TEST(HeaderField, NoLongLineHoldsTwoEncodedWords) {
   // Every length of a name, one encoded word or several, after an address.
   for (int n = 1; n <= 80; ++n)
     cases.push_back({"To", {"ops@example.com", EncodeMailbox(Accents(n) + " <z@example.com>")}});
+  // After an address that cannot be cut and has run its line long.
+  cases.push_back({"To", {A(100), "b@example.com", EncodeHeaderValue(Accents(2)), "c@example.com",
+                          EncodeMailbox(Accents(3) + " <d@example.com>")}});
+  // Short words and empty values after a plain one of every length: some
+  // line ends exactly at the 76th character, and its comma must not pass it.
+  for (size_t first = 1; first <= 40; ++first) {
+    Case c{"To", {A(first)}};
+    for (int i = 0; i < 12; ++i) {
+      c.values.push_back(EncodeHeaderValue(Accents(i % 3 + 1)));
+      if (i % 4 == 3) c.values.push_back("");
+    }
+    cases.push_back(c);
+  }
   for (const Case& c : cases) {
     const std::string field = Field(c.name, c.values);
     for (auto [length, words] : LineShapes(field)) {
       if (length > 76) EXPECT_LE(words, 1u) << field;
-      // Past 76 only as far as the field name and one word of 75 reach.
-      EXPECT_LE(length, std::max<size_t>(76, c.name.size() + 2 + 75)) << field;
+      // With a word, past 76 only as far as the field name and one word of 75 reach.
+      if (words > 0) EXPECT_LE(length, std::max<size_t>(76, c.name.size() + 2 + 75)) << field;
     }
   }
 }
