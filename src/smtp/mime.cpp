@@ -54,11 +54,14 @@ size_t FirstPieceLength(std::string_view value) {
   return std::min(value.find_first_of(" \n"), value.size());
 }
 
+bool LineHoldsEncodedWord(const std::string& out) {
+  return HoldsEncodedWord(std::string_view(out).substr(out.size() - LineLength(out)));
+}
+
 // Whether a comma may end the last line of `out`: a line that holds an
 // encoded word must not pass the 76th character with it.
 bool CommaFits(const std::string& out) {
-  const size_t length = LineLength(out);
-  return length < static_cast<size_t>(kMaxLine) || !HoldsEncodedWord(std::string_view(out).substr(out.size() - length));
+  return LineLength(out) < static_cast<size_t>(kMaxLine) || !LineHoldsEncodedWord(out);
 }
 
 // Writes the part of a too long value that fits `room`, and the line break
@@ -75,9 +78,10 @@ std::string_view CutValue(std::string& out, std::string_view value, ptrdiff_t ro
     return value.substr(space + 1);
   }
   // No clean place within the line: break at the first one after it, even
-  // though that line grows past the limit. With encoded words that is the
-  // first space of all, so that such a line holds one word at most.
-  const size_t from = HoldsEncodedWord(value) ? 0 : kMaxLine - 1;
+  // though that line grows past the limit. With encoded words in the value
+  // or on the line that is the first space of all, so that a line holds one
+  // word at most.
+  const size_t from = HoldsEncodedWord(value) || LineHoldsEncodedWord(out) ? 0 : kMaxLine - 1;
   for (size_t i = from; i < value.size(); ++i) {
     if (value[i] == ' ') {
       out += value.substr(0, i);
@@ -174,7 +178,9 @@ void AppendField(std::string& out, std::string_view name, const std::vector<std:
   ptrdiff_t room = kMaxLine - static_cast<ptrdiff_t>(name.size()) - 2;
   for (size_t i = 0; i < values.size(); ++i) {
     std::string_view value = values[i];
-    const bool encoded = HoldsEncodedWord(value);
+    // Encoded words in the value or on the line: no line past 76 characters
+    // may hold two.
+    const bool encoded = HoldsEncodedWord(value) || LineHoldsEncodedWord(out);
     if (room < 1 || (i != 0 && LineLength(out) + 2 + value.size() > kMaxFieldLine)) {
       if (i == 0)
         out += "\r\n ";
@@ -184,8 +190,8 @@ void AppendField(std::string& out, std::string_view name, const std::vector<std:
         out += "\r\n , ";  // a full line has no room left for the comma
       room = kMaxLine - static_cast<ptrdiff_t>(LineLength(out));
     } else if (i != 0 && encoded && LineLength(out) + 2 + FirstPieceLength(value) > kMaxLine) {
-      // Its first word would run past the line, next to what the line holds:
-      // it starts a line of its own instead.
+      // Its first piece would run past the line, next to what the line
+      // holds: it starts a line of its own instead.
       out += CommaFits(out) ? ",\r\n " : "\r\n , ";
       room = kMaxLine - static_cast<ptrdiff_t>(LineLength(out));
     } else if (i != 0) {

@@ -209,6 +209,9 @@ TEST(HeaderField, NoLongLineHoldsTwoEncodedWords) {
   // Every length of a name, one encoded word or several, after an address.
   for (int n = 1; n <= 80; ++n)
     cases.push_back({"To", {"ops@example.com", EncodeMailbox(Accents(n) + " <z@example.com>")}});
+  // A plain value on a line that holds two words already.
+  cases.push_back({"To", {EncodeHeaderValue(Accents(3)), EncodeHeaderValue(Accents(3)),
+                          "Ops-Team <ops@example.com>", "Storage-Team <storage@example.com>"}});
   // After an address that cannot be cut and has run its line long.
   cases.push_back({"To", {A(100), "b@example.com", EncodeHeaderValue(Accents(2)), "c@example.com",
                           EncodeMailbox(Accents(3) + " <d@example.com>")}});
