@@ -277,7 +277,7 @@ std::string OffsetText(int offset_seconds) {
 }
 
 bool IsDotAtomText(std::string_view text) {
-  static constexpr std::string_view kSpecials = "!#$%&'*+-/=?^_`{|}~";
+  static constexpr std::string_view kSigns = "!#$%&'*+-/=?^_`{|}~";
   bool atom_start = true;
   for (char c : text) {
     if (c == '.') {
@@ -286,7 +286,7 @@ bool IsDotAtomText(std::string_view text) {
       continue;
     }
     const bool alnum = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-    if (!alnum && kSpecials.find(c) == std::string_view::npos) return false;
+    if (!alnum && kSigns.find(c) == std::string_view::npos) return false;
     atom_start = false;
   }
   return !atom_start;  // empty, or a trailing dot
