@@ -53,7 +53,7 @@ void BM_ComposeReport(benchmark::State& state) {
   const smtp::mime::Content content = Report(Join(core::MergePendingEvents(Events(kReportBytes))));
   const platform::CivilTime date = platform::ToLocal(platform::Now());
   for (auto _ : state) {
-    smtp::Message m = smtp::mime::Compose(content, date);
+    smtp::Message m = smtp::mime::Compose(content, date, "<report.0@example.com>");
     benchmark::DoNotOptimize(m.text.data());
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * content.body.size()));

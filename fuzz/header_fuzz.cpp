@@ -1,7 +1,8 @@
 // Header values: the encoder and the field writer. Encoded words decode to the
 // value again and stay within RFC 2047's 75 characters; a field unfolds to its
 // values and no line passes RFC 5322's 998, unless one value alone is longer
-// (a word without a blank cannot be cut). The input's lines are the values.
+// (a word without a blank cannot be cut), and no line past 76 characters
+// holds two encoded words. The input's lines are the values.
 
 #include <algorithm>
 #include <vector>
@@ -97,5 +98,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     start = end + 2;
   }
   FUZZ_CHECK(at == expected.size());
+
+  // RFC 2047: a line past 76 characters holds one encoded word at most
+  // (unless a plain value brought the word's opening along itself).
+  constexpr std::string_view kWord = "=?UTF-8?q?";
+  if (std::ranges::none_of(values, [&](const std::string& v) { return v.find(kWord) != std::string::npos; })) {
+    for (size_t start = 0; start < field.size();) {
+      const size_t end = field.find("\r\n", start);
+      const std::string_view line(field.data() + start, end - start);
+      size_t words = 0;
+      for (size_t w = line.find(kWord); w != std::string_view::npos; w = line.find(kWord, w + 1)) ++words;
+      FUZZ_CHECK(line.size() <= 76 || words <= 1);
+      start = end + 2;
+    }
+  }
   return 0;
 }

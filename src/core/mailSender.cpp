@@ -3,6 +3,7 @@
 #include <charconv>
 #include <iterator>
 #include <limits>
+#include <random>
 #include <utility>
 
 #include "core/configParser.h"
@@ -97,12 +98,37 @@ std::string Join(const std::vector<std::string>& lines, std::string_view separat
   return out;
 }
 
-// Composes the mail to `to` from the configured sender and delivers it.
-norvex::Status Deliver(const MailConfiguration& config, std::vector<std::string> to,
-                       std::string subject, std::string body, const DeliverFunc& deliver) {
-  smtp::mime::Content content{config.GetText("smtp.settings.from"), std::move(to),
-                              std::move(subject), std::move(body)};
-  const smtp::Message message = smtp::mime::Compose(content, platform::ToLocal(platform::Now()));
+// What sets this installation's reports apart from another's with the same
+// text: the host name and the configuration folder, which differ between two
+// machines and between two installations on one machine. Neither changes
+// while a report waits to be sent again.
+std::string InstallationText(std::string_view host) {
+  return fmt::format("{}\n{}", host, platform::ConfigDir());
+}
+
+// A Message-ID no other mail shares: the time in nanoseconds and 128 random bits.
+std::string UniqueMessageId(std::string_view kind, std::string_view domain) {
+  std::random_device random;
+  std::string id = fmt::format("<{}.{:x}.", kind, platform::Now().time_since_epoch().count());
+  for (int i = 0; i < 4; ++i) id += fmt::format("{:08x}", static_cast<uint32_t>(random()));
+  return fmt::format("{}@{}>", id, domain);
+}
+
+// A report's Message-ID follows from what it says, so that the same report
+// sent again is seen as one mail.
+std::string ReportId(const smtp::mime::Content& content, std::string_view host) {
+  const std::string domain = smtp::mime::MessageIdDomain(content.from, host);
+  auto id = smtp::mime::ReportMessageId(content, InstallationText(host), domain);
+  if (id) return *id;
+  logger::FileErrorf("Message-ID: {}", id.error());
+  return UniqueMessageId("report", domain);
+}
+
+// Composes the mail from `content` and delivers it.
+norvex::Status Deliver(const MailConfiguration& config, const smtp::mime::Content& content,
+                       std::string_view message_id, const DeliverFunc& deliver) {
+  const smtp::Message message =
+      smtp::mime::Compose(content, platform::ToLocal(platform::Now()), message_id);
   return deliver(MakeDeliverySettings(config), message);
 }
 
@@ -154,6 +180,7 @@ smtp::DeliverySettings MakeDeliverySettings(const MailConfiguration& config) {
   settings.password = config.GetText("smtp.auth.password");
   const bool credentials = !settings.username.empty() || !settings.password.empty();
   settings.implicit_tls = credentials && settings.port == 465;
+  settings.helo = config.GetText("smtp.settings.helo");
   return settings;
 }
 
@@ -166,8 +193,10 @@ bool SendEventMail(const MailConfiguration& config, const std::vector<std::strin
   std::vector<std::string> to = config.GetTextList("receivers.mails");
   logger::FileDebugf("To mails: {}", to);
   const std::string host = HostNameOrEmpty();
-  const norvex::Status err = Deliver(config, std::move(to), fmt::format("Trevalon Server({}) Events", host),
-                                     Join(contents, "\n"), deliver);
+  const smtp::mime::Content content{config.GetText("smtp.settings.from"), std::move(to),
+                                    fmt::format("Trevalon Server({}) Events", host),
+                                    Join(contents, "\n")};
+  const norvex::Status err = Deliver(config, content, ReportId(content, host), deliver);
   if (err) {
     logger::FileErrorf("Send Mail Failed: {}", *err);
     return false;
@@ -182,9 +211,12 @@ void SendTestMail(const MailConfiguration& config, const DeliverFunc& deliver) {
   std::vector<std::string> to = config.GetTextList("receivers.mails");
   logger::ConInfof("Send mail to: {}", to);
   const std::string host = HostNameOrEmpty();
-  const norvex::Status err =
-      Deliver(config, std::move(to), fmt::format("Test Mail from Trevalon Server({})", host),
-              fmt::format("This is test mail from Trevalon server({})\n", host), deliver);
+  const smtp::mime::Content content{config.GetText("smtp.settings.from"), std::move(to),
+                                    fmt::format("Test Mail from Trevalon Server({})", host),
+                                    fmt::format("This is test mail from Trevalon server({})\n", host)};
+  // Each test mail is a mail of its own, however alike their texts.
+  const std::string id = UniqueMessageId("test", smtp::mime::MessageIdDomain(content.from, host));
+  const norvex::Status err = Deliver(config, content, id, deliver);
   if (err) {
     logger::ConErrorf("Send Test Mail Failed: {}", *err);
     return;

@@ -28,6 +28,7 @@ std::string EventTimeText(const platform::CivilTime& t);
 
 // How to reach the configured server. Credentials go along when a user name
 // or a password is set; implicit TLS is used exactly then and on port 465.
+// The EHLO/HELO name is smtp.settings.helo as written (checked at delivery).
 smtp::DeliverySettings MakeDeliverySettings(const MailConfiguration& config);
 
 // Hands one message to the server: smtp::DeliverMessage, or a stand-in.
@@ -35,12 +36,15 @@ using DeliverFunc =
     std::function<norvex::Status(const smtp::DeliverySettings&, const smtp::Message&)>;
 
 // Mails the report `contents` (joined with line feeds) to the configured
-// recipients. True when the server accepted it; a failure is logged.
+// recipients. True when the server accepted it; a failure is logged. Its
+// Message-ID follows from the recipients, subject and body with the host name
+// and configuration folder, so the same report sent again keeps it.
 bool SendEventMail(const MailConfiguration& config, const std::vector<std::string>& contents);
 bool SendEventMail(const MailConfiguration& config, const std::vector<std::string>& contents,
                    const DeliverFunc& deliver);
 
-// Sends the test mail; the recipients and the outcome go to the console.
+// Sends the test mail, under a Message-ID of its own; the recipients and the
+// outcome go to the console.
 void SendTestMail(const MailConfiguration& config);
 void SendTestMail(const MailConfiguration& config, const DeliverFunc& deliver);
 

@@ -8,6 +8,7 @@
 
 #include "base/text.h"
 #include "smtp/address.h"
+#include "smtp/sha256.h"
 
 namespace smtp::mime {
 
@@ -45,6 +46,24 @@ bool StandsForItself(unsigned char b) {
   return b >= ' ' && b <= '~' && b != '=' && b != '?' && b != '_';
 }
 
+bool HoldsEncodedWord(std::string_view value) { return value.find(kWordStart) != std::string_view::npos; }
+
+// Length of the value's first piece that cannot be cut: up to its first
+// space or line feed.
+size_t FirstPieceLength(std::string_view value) {
+  return std::min(value.find_first_of(" \n"), value.size());
+}
+
+bool LineHoldsEncodedWord(const std::string& out) {
+  return HoldsEncodedWord(std::string_view(out).substr(out.size() - LineLength(out)));
+}
+
+// Whether a comma may end the last line of `out`: a line that holds an
+// encoded word must not pass the 76th character with it.
+bool CommaFits(const std::string& out) {
+  return LineLength(out) < static_cast<size_t>(kMaxLine) || !LineHoldsEncodedWord(out);
+}
+
 // Writes the part of a too long value that fits `room`, and the line break
 // after it; returns the rest.
 std::string_view CutValue(std::string& out, std::string_view value, ptrdiff_t room) {
@@ -59,8 +78,11 @@ std::string_view CutValue(std::string& out, std::string_view value, ptrdiff_t ro
     return value.substr(space + 1);
   }
   // No clean place within the line: break at the first one after it, even
-  // though that line grows past the limit.
-  for (size_t i = kMaxLine - 1; i < value.size(); ++i) {
+  // though that line grows past the limit. With encoded words in the value
+  // or on the line that is the first space of all, so that a line holds one
+  // word at most.
+  const size_t from = HoldsEncodedWord(value) || LineHoldsEncodedWord(out) ? 0 : kMaxLine - 1;
+  for (size_t i = from; i < value.size(); ++i) {
     if (value[i] == ' ') {
       out += value.substr(0, i);
       out += "\r\n ";
@@ -156,18 +178,29 @@ void AppendField(std::string& out, std::string_view name, const std::vector<std:
   ptrdiff_t room = kMaxLine - static_cast<ptrdiff_t>(name.size()) - 2;
   for (size_t i = 0; i < values.size(); ++i) {
     std::string_view value = values[i];
+    // Encoded words in the value or on the line: no line past 76 characters
+    // may hold two.
+    const bool encoded = HoldsEncodedWord(value) || LineHoldsEncodedWord(out);
     if (room < 1 || (i != 0 && LineLength(out) + 2 + value.size() > kMaxFieldLine)) {
       if (i == 0)
         out += "\r\n ";
-      else if (LineLength(out) < kMaxFieldLine)
+      else if (LineLength(out) < kMaxFieldLine && CommaFits(out))
         out += ",\r\n ";
       else
         out += "\r\n , ";  // a full line has no room left for the comma
+      room = kMaxLine - static_cast<ptrdiff_t>(LineLength(out));
+    } else if (i != 0 && encoded && LineLength(out) + 2 + FirstPieceLength(value) > kMaxLine) {
+      // Its first piece would run past the line, next to what the line
+      // holds: it starts a line of its own instead.
+      out += CommaFits(out) ? ",\r\n " : "\r\n , ";
       room = kMaxLine - static_cast<ptrdiff_t>(LineLength(out));
     } else if (i != 0) {
       out += ", ";
       room -= 2;
     }
+    // Encoded words go by the line as it stands: a value that could not be
+    // cut may have run it past the limit already.
+    if (encoded) room = kMaxLine - static_cast<ptrdiff_t>(LineLength(out));
     while (static_cast<ptrdiff_t>(value.size()) > room) {
       value = CutValue(out, value, room);
       room = kMaxLine - 1;
@@ -243,7 +276,66 @@ std::string OffsetText(int offset_seconds) {
   return out;
 }
 
-smtp::Message Compose(const Content& content, const platform::CivilTime& date) {
+bool IsDotAtomText(std::string_view text) {
+  static constexpr std::string_view kSigns = "!#$%&'*+-/=?^_`{|}~";
+  bool atom_start = true;
+  for (char c : text) {
+    if (c == '.') {
+      if (atom_start) return false;  // a leading or doubled dot
+      atom_start = true;
+      continue;
+    }
+    const bool alnum = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    if (!alnum && kSigns.find(c) == std::string_view::npos) return false;
+    atom_start = false;
+  }
+  return !atom_start;  // empty, or a trailing dot
+}
+
+std::string MessageIdDomain(std::string_view from, std::string_view host) {
+  if (auto address = smtp::ParseMailbox(from)) {
+    const size_t at = address->rfind('@');
+    if (at != std::string::npos) {
+      std::string domain = address->substr(at + 1);
+      if (IsDotAtomText(domain)) return domain;
+    }
+  }
+  if (IsDotAtomText(host)) return std::string(host);
+  return "localhost";
+}
+
+norvex::Result<std::string> ReportMessageId(const Content& content, std::string_view installation,
+                                            std::string_view domain) {
+  // Each part goes in behind its length, so that no two different reports
+  // give the same stream of bytes.
+  std::vector<std::string> lengths;
+  std::vector<std::string_view> parts;
+  auto add = [&](std::string_view part) {
+    lengths.push_back(fmt::format("{}:", part.size()));
+    parts.push_back(part);
+  };
+  add(installation);
+  add(std::to_string(content.to.size()));
+  for (const std::string& to : content.to) add(to);
+  add(content.subject);
+  add(content.body);
+  std::vector<std::string_view> stream;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    stream.push_back(lengths[i]);
+    stream.push_back(parts[i]);
+  }
+  auto digest = smtp::Sha256(stream);
+  if (!digest) return std::unexpected(digest.error());
+  std::string id = "<report.";
+  for (size_t i = 0; i < 16; ++i) id += fmt::format("{:02x}", (*digest)[i]);
+  id += '@';
+  id += domain;
+  id += '>';
+  return id;
+}
+
+smtp::Message Compose(const Content& content, const platform::CivilTime& date,
+                      std::string_view message_id) {
   smtp::Message message;
   message.from = content.from;
   message.to = content.to;
@@ -255,9 +347,12 @@ smtp::Message Compose(const Content& content, const platform::CivilTime& date) {
   text.reserve(1024 + content.body.size() + content.body.size() / 8);
   AppendField(text, "Mime-Version", {"1.0"});
   AppendField(text, "Date", {DateText(date)});
+  AppendField(text, "Message-ID", {std::string(message_id)});
   AppendField(text, "From", {EncodeMailbox(content.from)});
   AppendField(text, "To", to);
   AppendField(text, "Subject", {EncodeHeaderValue(content.subject)});
+  // Out-of-office replies and list servers leave an automatic mail alone.
+  AppendField(text, "Auto-Submitted", {"auto-generated"});
   AppendField(text, "Content-Type", {"text/plain; charset=UTF-8"});
   AppendField(text, "Content-Transfer-Encoding", {"quoted-printable"});
   text += "\r\n";

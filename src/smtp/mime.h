@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/error.h"
 #include "platform/clock.h"
 #include "smtp/smtp.h"
 
@@ -49,9 +50,28 @@ struct Content {
   std::string body;  // plain text, UTF-8
 };
 
+// True when `text` is RFC 5322 dot-atom-text: one or more atoms of letters,
+// digits and !#$%&'*+-/=?^_`{|}~, joined by single dots.
+bool IsDotAtomText(std::string_view text);
+
+// The right side of a Message-ID, a name this installation may use: the
+// domain of the sender's address when it is dot-atom-text, else `host` when
+// it is, else "localhost".
+std::string MessageIdDomain(std::string_view from, std::string_view host);
+
+// "<left@domain>" for a report: left is "report." and the first 32 hex digits
+// of a SHA-256 over the recipients, the subject, the body and `installation`.
+// The same report gives the same id whenever it is sent; the date plays no
+// part. Fails only when the system has no SHA-256.
+[[nodiscard]] norvex::Result<std::string> ReportMessageId(const Content& content,
+                                                          std::string_view installation,
+                                                          std::string_view domain);
+
 // The message ready for delivery: the From and To values as given, for the
 // envelope, and the whole text (headers, empty line, quoted-printable body),
-// dated `date`.
-smtp::Message Compose(const Content& content, const platform::CivilTime& date);
+// dated `date`, with `message_id` ("<left@right>") as its Message-ID and
+// marked "Auto-Submitted: auto-generated".
+smtp::Message Compose(const Content& content, const platform::CivilTime& date,
+                      std::string_view message_id);
 
 }  // namespace smtp::mime

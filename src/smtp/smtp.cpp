@@ -12,6 +12,7 @@
 #include "platform/net.h"
 #include "smtp/address.h"
 #include "smtp/base64.h"
+#include "smtp/heloName.h"
 #include "smtp/hmac_md5.h"
 
 namespace smtp {
@@ -25,7 +26,7 @@ using platform::DeadlineAfter;
 
 // Component prefix of the texts that come from this client itself.
 constexpr std::string_view kPrefix = "smtp: ";
-// The name this client gives in EHLO and HELO.
+// The name this client gives in EHLO and HELO unless one is configured.
 constexpr std::string_view kLocalName = "localhost";
 // A reply line longer than this is no SMTP and would only eat memory.
 constexpr size_t kMaxLine = 1 << 20;
@@ -174,12 +175,13 @@ struct Session {
   std::map<std::string, std::string> extensions;  // from the last EHLO reply
   std::optional<Error> hello_error;                // EHLO and HELO both failed
   std::string server_name;                         // configured host, brackets removed
+  std::string helo;                                // the name given in EHLO and HELO
 };
 
 void Quit(Conn& conn) { (void)conn.Cmd(221, "QUIT", conn.timeouts().quit); }
 
 Status Ehlo(Session& s) {
-  auto reply = s.conn->Cmd(250, fmt::format("EHLO {}", kLocalName));
+  auto reply = s.conn->Cmd(250, fmt::format("EHLO {}", s.helo));
   if (!reply) return reply.error();
   s.extensions.clear();
   std::string_view text = reply->text;
@@ -284,10 +286,14 @@ Result<Session> Open(const DeliverySettings& settings, const Timeouts& timeouts,
                                       Quote(settings.host)));
     }
   }
+  if (std::string problem = HeloNameProblem(settings.helo); !settings.helo.empty() && !problem.empty()) {
+    return norvex::Fail(fmt::format("{}invalid HELO name {}: {}", kPrefix, Quote(settings.helo), problem));
+  }
   std::string address = fmt::format("{}:{}", settings.host, settings.port);
   auto stream = platform::Dial(address, timeouts.connect);
   if (!stream) return std::unexpected(stream.error());
   Session s;
+  s.helo = settings.helo.empty() ? std::string(kLocalName) : settings.helo;
   s.server_name = platform::SplitHostPort(address).value_or(std::pair<std::string, std::string>{}).first;
   s.conn = std::make_unique<Conn>(std::move(*stream), timeouts);
   Conn& conn = *s.conn;
@@ -302,7 +308,7 @@ Result<Session> Open(const DeliverySettings& settings, const Timeouts& timeouts,
   }
   if (Ehlo(s)) {
     s.extensions.clear();
-    if (auto helo = conn.Cmd(250, fmt::format("HELO {}", kLocalName)); !helo) {
+    if (auto helo = conn.Cmd(250, fmt::format("HELO {}", s.helo)); !helo) {
       s.hello_error = helo.error();
       return s;
     }

@@ -16,6 +16,10 @@ struct DeliverySettings {
   std::string username;
   std::string password;
   bool implicit_tls = false;
+  // The name given in EHLO and HELO: a domain name or an address literal
+  // ("[192.0.2.10]", "[IPv6:2001:db8::1]"); empty gives "localhost". Any
+  // other text fails the delivery before it connects.
+  std::string helo;
 };
 
 // The message as composed: the From and To values as configured (before any

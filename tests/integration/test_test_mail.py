@@ -150,7 +150,9 @@ class TestMail(unittest.TestCase):
             self.assertEqual(m["mail_from"], "raid@example.com")
             self.assertEqual(m["rcpt_tos"], ["jorg@example.com", "mueller@example.com"])
             self.assertIn(b"\r\nFrom: =?UTF-8?q?Contr=C3=B4leur_RAID?= <raid@example.com>\r\n", m["data"])
-            self.assertIn(b"\r\nTo: =?UTF-8?q?J=C3=B6rg?= <jorg@example.com>,"
+            # The second name's word would end past the 76th character next
+            # to the first's, so it starts a line of its own.
+            self.assertIn(b"\r\nTo: =?UTF-8?q?J=C3=B6rg?= <jorg@example.com>,\r\n"
                           b" =?UTF-8?q?M=C3=BCller=2C_J=C3=B6rg?= <mueller@example.com>\r\n", m["data"])
             parsed = email.message_from_bytes(m["data"], policy=email.policy.default)
             self.assertEqual(str(parsed["From"]), sender)
@@ -170,6 +172,25 @@ class TestMail(unittest.TestCase):
             reason = self.assert_failed(self.send(), [])
             self.assertTrue(reason.endswith(b"503 Error: need RCPT command"), reason)
             self.assertNotIn("RCPT", " ".join(s.commands()))
+
+    def test_helo_name(self):
+        # The configured name goes out in EHLO; an empty one gives localhost.
+        for helo, expected in (("notifier.example.com", "notifier.example.com"),
+                               ("[127.0.0.1]", "[127.0.0.1]"), ("", "localhost")):
+            with self.subTest(helo=helo), self.server(mode="plain") as s:
+                self.configure(mails=MAILS, sender=SENDER, host="127.0.0.1", port=s.port, helo=helo)
+                self.assert_sent(self.send())
+                self.assertEqual(len(s.wait_for_messages(1)), 1)
+                self.assertEqual(s.commands()[0], f"EHLO {expected}")
+        # A name that would carry a second command: refused before connecting.
+        with self.server(mode="plain") as s:
+            helo = "notifier.example.com\r\nRSET"
+            self.configure(mails=MAILS, sender=SENDER, host="127.0.0.1", port=s.port, helo=helo)
+            reason = self.assert_failed(self.send())
+            self.assertEqual(reason, b'smtp: invalid HELO name "notifier.example.com\\r\\nRSET": '
+                                     b'control character in the name')
+            self.assertEqual(s.commands(), [])
+            self.assertEqual(s.messages(), [])
 
     def test_failures_on_the_console(self):
         with self.server(mode="plain") as s:

@@ -79,12 +79,13 @@ class EximCases:
     # --- One test mail ---------------------------------------------------------
 
     def send_test_mail(self, port, host="127.0.0.1", mails=MAILS, sender=SENDER, login=False,
-                       password=PASSWORD):
+                       password=PASSWORD, helo=None):
         """Configures, runs --test-mail and waits until exim has closed the
         session and delivered what it took. Returns (console, log mark)."""
         self.exim.clear_mail()
         creds = {"username": USER, "password": password} if login else {}
-        self.configure(mails=mails, sender=sender, host=host, port=self.exim.ports[port], **creds)
+        self.configure(mails=mails, sender=sender, host=host, port=self.exim.ports[port],
+                       helo=helo, **creds)
         mark = self.exim.log_mark()
         err = self.send()
         self.exim.wait_session_end(mark)
@@ -112,6 +113,19 @@ class EximCases:
         self.assertEqual(msg["Content-Transfer-Encoding"], "quoted-printable")
         self.assertEqual(msg.get_content(), f"This is test mail from Trevalon server({host})\n")
         self.assertIsNotNone(email.utils.parsedate_to_datetime(msg["Date"]))
+        self.check_auto_fields(msg, "test", email.utils.parseaddr(sender)[1].rpartition("@")[2])
+
+    def check_auto_fields(self, msg, kind, domain):
+        """One Message-ID of ours (a plain msg-id, `kind` on its left, `domain`
+        on its right) and Auto-Submitted, as the mailbox sees them. Returns
+        the Message-ID."""
+        ids = msg.get_all("Message-ID")
+        self.assertEqual(len(ids), 1, ids)
+        mid = str(ids[0])
+        self.assertRegex(mid.encode(), mail_checks.MSG_ID)
+        self.assertTrue(mid.startswith(f"<{kind}.") and mid.endswith(f"@{domain}>"), mid)
+        self.assertEqual(msg.get_all("Auto-Submitted"), ["auto-generated"])
+        return mid
 
     # --- Cases -------------------------------------------------------------------
 
@@ -189,6 +203,20 @@ class EximCases:
         self.assertEqual(self.exim.arrivals(mark), [])
         self.assertEqual(self.exim.messages(), [])
 
+    def test_two_test_mails_have_two_message_ids_and_the_helo_name(self):
+        ids = []
+        for helo in (None, "notifier.example.com"):
+            err, mark = self.send_test_mail("plain", helo=helo)
+            self.assert_sent(err)
+            copies = self.delivered()
+            ids.append({self.check_auto_fields(msg, "test", "example.com") for _, msg in copies})
+            for _, msg in copies:
+                self.assertIn(f"helo={helo or 'localhost'})", str(msg["Received"]))
+            self.assert_clean_session(mark)
+        # One id for the copies of one mail, another for the next mail.
+        self.assertEqual([len(i) for i in ids], [1, 1])
+        self.assertNotEqual(ids[0], ids[1])
+
     def test_display_names_outside_ascii(self):
         sender = "Contrôleur RAID <raid@example.com>"
         mails = ["Zoë <zoe@example.com>", "admin@example.com"]
@@ -221,9 +249,12 @@ class EximCases:
         self.assertEqual(log.count("Send Mail Successfully."), 1, log)
         self.assertFalse([m for m in log if "Failed" in m], log)
         self.assertEqual(len(self.exim.arrivals(mark)), 1)  # the report arrived once
+        ids = set()
         for raw, msg in self.delivered():
             self.assertEqual(str(msg["Subject"]),
                              f"Trevalon Server({mail_checks.short_host_name()}) Events")
+            ids.add(self.check_auto_fields(msg, "report", "example.com"))
+            self.assertEqual(len(ids), 1, ids)
             too_long = [line[:60] for line in raw.split(b"\n") if len(line.rstrip(b"\r")) > 998]
             self.assertEqual(too_long, [])
             self.assertIn(b"\n.\n", raw)  # a lone dot got through as text

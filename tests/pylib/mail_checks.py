@@ -13,7 +13,7 @@ ERROR = b"\x1b[31m[ERROR]\x1b[0m "
 
 
 def write_config(conf_dir, mails=(), sender="", host="", port=None, username=None,
-                 password=None):
+                 password=None, helo=None):
     """corvane.toml with the given values; None leaves a key out."""
     os.makedirs(conf_dir, exist_ok=True)
 
@@ -25,6 +25,8 @@ def write_config(conf_dir, mails=(), sender="", host="", port=None, username=Non
              '[smtp.settings]', f'from = {text(sender)}', f'host = {text(host)}']
     if port is not None:
         lines.append(f"port = {port}")
+    if helo is not None:
+        lines.append(f"helo = {text(helo)}")
     lines += ['', '[smtp.auth]']
     if username is not None:
         lines.append(f"username = {text(username)}")
@@ -72,13 +74,35 @@ DATE = re.compile(rb"^(Mon|Tue|Wed|Thu|Fri|Sat|Sun), \d\d (Jan|Feb|Mar|Apr|May|J
                   rb"|Oct|Nov|Dec) \d{4} \d\d:\d\d:\d\d [+-]\d{4}$")
 
 
+_ATEXT = rb"[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+"
+_DOT_ATOM = _ATEXT + rb"(?:\." + _ATEXT + rb")*"
+# A msg-id without obsolete, quoted or literal forms.
+MSG_ID = re.compile(rb"^<" + _DOT_ATOM + rb"@" + _DOT_ATOM + rb">$")
+
+
+def check_message_id(testcase, data, kind, domain):
+    """The one Message-ID of a received message: a plain msg-id whose left
+    side starts with `kind` ("test" or "report") and whose right side is
+    `domain`; and its Auto-Submitted field. Returns the Message-ID."""
+    fields, _ = split_message(testcase, data)
+    ids = [value for name, value in fields if name.lower() == "message-id"]
+    testcase.assertEqual(len(ids), 1, ids)
+    testcase.assertRegex(ids[0], MSG_ID)
+    testcase.assertTrue(ids[0].startswith(b"<" + kind.encode() + b"."), ids[0])
+    testcase.assertTrue(ids[0].endswith(b"@" + domain.encode() + b">"), ids[0])
+    auto = [value for name, value in fields if name.lower() == "auto-submitted"]
+    testcase.assertEqual(auto, [b"auto-generated"])
+    return ids[0]
+
+
 def check_test_message(testcase, data, sender, to_values, host, utc_offset=None):
     """The whole test mail, octet for octet apart from the field order and
     the date's value."""
     fields, body = split_message(testcase, data)
     names = [name for name, _ in fields]
-    testcase.assertEqual(sorted(names), sorted(["Mime-Version", "Date", "From", "To", "Subject",
-                                                "Content-Type", "Content-Transfer-Encoding"]))
+    testcase.assertEqual(sorted(names), sorted(["Mime-Version", "Date", "Message-ID", "From", "To",
+                                                "Subject", "Auto-Submitted", "Content-Type",
+                                                "Content-Transfer-Encoding"]))
     values = dict(fields)
     testcase.assertEqual(values["Mime-Version"], b"1.0")
     testcase.assertRegex(values["Date"], DATE)
@@ -94,3 +118,5 @@ def check_test_message(testcase, data, sender, to_values, host, utc_offset=None)
     testcase.assertEqual(values["Content-Type"], b"text/plain; charset=UTF-8")
     testcase.assertEqual(values["Content-Transfer-Encoding"], b"quoted-printable")
     testcase.assertEqual(body, f"This is test mail from Trevalon server({host})\r\n".encode())
+    sender_domain = email.utils.parseaddr(sender)[1].rpartition("@")[2]
+    check_message_id(testcase, data, "test", sender_domain)

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include <set>
 #include <string>
 #include <vector>
 
@@ -178,6 +181,66 @@ TEST(SendEventMail, ConfiguredSenderRecipientsAndServer) {
   EXPECT_NE(d.message.text.find("\r\nTo: a@example.com, Ops Team <ops@example.com>, a@example.com\r\n"),
             std::string::npos)
       << d.message.text;
+}
+
+// The value of the one field `name` in a message text, or "(not one)".
+std::string FieldValue(const std::string& text, const std::string& name) {
+  const std::string head = text.substr(0, text.find("\r\n\r\n") + 2);
+  const std::string key = "\r\n" + name + ": ";
+  const std::string header = "\r\n" + head;
+  const size_t at = header.find(key);
+  if (at == std::string::npos || header.find(key, at + 1) != std::string::npos) return "(not one)";
+  const size_t start = at + key.size();
+  return header.substr(start, header.find("\r\n", start) - start);
+}
+
+TEST(MessageId, TheSameReportKeepsItsIdAndAnotherGetsItsOwn) {
+  const std::string toml =
+      "[receivers]\nmails = [\"a@example.com\", \"b@example.com\"]\n"
+      "[smtp.settings]\nfrom = \"Notifier <n@mail.example.com>\"\n";
+  const std::vector<std::string> lines{"Trevalon(h) events:\n", "[t][a][b][1] one\n"};
+  auto id = [](const core::MailConfiguration& config, const std::vector<std::string>& report) {
+    Delivery d;
+    EXPECT_TRUE(core::SendEventMail(config, report, Recorder(d)));
+    EXPECT_EQ(FieldValue(d.message.text, "Auto-Submitted"), "auto-generated");
+    return FieldValue(d.message.text, "Message-ID");
+  };
+  const std::string first = id(Config(toml), lines);
+  EXPECT_TRUE(first.starts_with("<report.") && first.ends_with("@mail.example.com>")) << first;
+  // Sent again (a refused mail, or one sent before a kill): the same id, whatever the date.
+  EXPECT_EQ(id(Config(toml), lines), first);
+  // Another sender of the same domain is the same report.
+  std::string renamed = toml;
+  renamed.replace(renamed.find("Notifier"), 8, "RAID");
+  EXPECT_EQ(id(Config(renamed), lines), first);
+  std::string fewer = toml;
+  fewer.replace(fewer.find(", \"b@example.com\""), 17, "");
+  EXPECT_NE(id(Config(fewer), lines), first);
+  EXPECT_NE(id(Config(toml), {"Trevalon(h) events:\n", "[t][a][b][2] two\n"}), first);
+}
+
+TEST(MessageId, EveryTestMailHasItsOwn) {
+  std::set<std::string> ids;
+  for (const char* from : {"n@example.com", "n@example.com", "", ""}) {
+    Delivery d;
+    core::SendTestMail(Config(fmt::format("[smtp.settings]\nfrom = \"{}\"\n", from)), Recorder(d));
+    ASSERT_EQ(d.calls, 1);
+    const std::string id = FieldValue(d.message.text, "Message-ID");
+    EXPECT_TRUE(id.starts_with("<test.")) << id;
+    EXPECT_TRUE(ids.insert(id).second) << id;
+    EXPECT_EQ(FieldValue(d.message.text, "Auto-Submitted"), "auto-generated");
+  }
+}
+
+TEST(DeliverySettings, HeloNameFromTheConfiguration) {
+  EXPECT_EQ(core::MakeDeliverySettings(core::MailConfiguration()).helo, "");
+  EXPECT_EQ(core::MakeDeliverySettings(Config("[smtp.settings]\nhelo = \"mail.example.com\"\n")).helo,
+            "mail.example.com");
+  // Keys are case-insensitive; the value goes on as written, for delivery to judge.
+  EXPECT_EQ(core::MakeDeliverySettings(Config("[SMTP.Settings]\nHELO = \"[192.0.2.10]\"\n")).helo,
+            "[192.0.2.10]");
+  EXPECT_EQ(core::MakeDeliverySettings(Config("[smtp.settings]\nhelo = \"a\\r\\nRSET\"\n")).helo,
+            "a\r\nRSET");
 }
 
 }  // namespace

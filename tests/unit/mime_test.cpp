@@ -1,8 +1,12 @@
 #include "smtp/mime.h"
+#include "smtp/sha256.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -141,16 +145,94 @@ TEST(HeaderField, LongSubjectFoldsAtItsLastSpaceWithinTheLine) {
             "Subject: " + A(60) + "\r\n " + A(70) + "\r\n " + A(74) + "\r\n " + A(10) + "\r\n");
 }
 
-TEST(HeaderField, EncodedWordsBreakOnlyAtASpaceAfterTheLine) {
+TEST(HeaderField, EncodedWordsAreFoldedApart) {
   // Words of 72 characters: no space within the 67 left on the first line,
-  // so the break comes at the first space from the 76th character on.
+  // so the break comes at the first space, and each word has a line.
   const std::string e10 = "=C3=A9=C3=A9=C3=A9=C3=A9=C3=A9=C3=A9=C3=A9=C3=A9=C3=A9=C3=A9";
   std::string subject;
   for (int i = 0; i < 30; ++i) subject += "\xC3\xA9";
   const std::string encoded = EncodeHeaderValue(subject);
   ASSERT_EQ(encoded, Word(e10) + " " + Word(e10) + " " + Word(e10));
   EXPECT_EQ(Field("Subject", {encoded}),
-            "Subject: " + Word(e10) + " " + Word(e10) + "\r\n " + Word(e10) + "\r\n");
+            "Subject: " + Word(e10) + "\r\n " + Word(e10) + "\r\n " + Word(e10) + "\r\n");
+}
+
+// A name of `n` two-byte characters, each "=C3=A9" when encoded.
+std::string Accents(int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += "\xC3\xA9";
+  return out;
+}
+
+TEST(HeaderField, AnAddressBeforeANameOfTwoWords) {
+  // The plain address and the two words once shared one line of 134 characters.
+  std::string w1, w2;
+  for (int i = 0; i < 10; ++i) w1 += "=C3=A9";
+  for (int i = 0; i < 5; ++i) w2 += "=C3=A9";
+  const std::string name = EncodeMailbox(Accents(15) + " <z@example.com>");
+  ASSERT_EQ(name, Word(w1) + " " + Word(w2) + " <z@example.com>");
+  EXPECT_EQ(Field("To", {"x@example.com", name}),
+            "To: x@example.com,\r\n " + Word(w1) + "\r\n " + Word(w2) + " <z@example.com>\r\n");
+  // A first value keeps its place after the field name, and folds before the address.
+  EXPECT_EQ(Field("To", {name}), "To: " + Word(w1) + "\r\n " + Word(w2) + " <z@example.com>\r\n");
+}
+
+// Each header line: how long it is and how many encoded words it holds.
+std::vector<std::pair<size_t, size_t>> LineShapes(const std::string& field) {
+  std::vector<std::pair<size_t, size_t>> shapes;
+  size_t start = 0;
+  for (size_t end; (end = field.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    const std::string line = field.substr(start, end - start);
+    size_t words = 0;
+    for (size_t at = line.find("=?UTF-8?q?"); at != std::string::npos; at = line.find("=?UTF-8?q?", at + 1))
+      ++words;
+    shapes.emplace_back(line.size(), words);
+  }
+  return shapes;
+}
+
+TEST(HeaderField, NoLongLineHoldsTwoEncodedWords) {
+  struct Case {
+    std::string name;
+    std::vector<std::string> values;
+  };
+  std::vector<Case> cases = {
+      {"To", {EncodeMailbox(Accents(10) + " <a@example.com>")}},
+      {"To", {EncodeMailbox(Accents(40) + " <a@example.com>")}},
+      {"To", {"x@example.com", EncodeMailbox(Accents(30) + " <z@example.com>")}},
+      {"To", {EncodeMailbox(Accents(12) + " <a@example.com>"), EncodeMailbox(Accents(25) + " <b@example.com>"),
+              EncodeMailbox(Accents(50) + " <c@example.com>"), "d@example.com"}},
+      {"From", {EncodeMailbox(Accents(21) + " " + Accents(21) + " <n@example.com>")}},
+      {"Subject", {EncodeHeaderValue("Trevalon Server(" + Accents(25) + ") Events")}},
+      {"Subject", {EncodeHeaderValue("Fehler auf Laufwerk " + Accents(3) + " " + Accents(70) + " und mehr")}},
+  };
+  // Every length of a name, one encoded word or several, after an address.
+  for (int n = 1; n <= 80; ++n)
+    cases.push_back({"To", {"ops@example.com", EncodeMailbox(Accents(n) + " <z@example.com>")}});
+  // A plain value on a line that holds two words already.
+  cases.push_back({"To", {EncodeHeaderValue(Accents(3)), EncodeHeaderValue(Accents(3)),
+                          "Ops-Team <ops@example.com>", "Storage-Team <storage@example.com>"}});
+  // After an address that cannot be cut and has run its line long.
+  cases.push_back({"To", {A(100), "b@example.com", EncodeHeaderValue(Accents(2)), "c@example.com",
+                          EncodeMailbox(Accents(3) + " <d@example.com>")}});
+  // Short words and empty values after a plain one of every length: some
+  // line ends exactly at the 76th character, and its comma must not pass it.
+  for (size_t first = 1; first <= 40; ++first) {
+    Case c{"To", {A(first)}};
+    for (int i = 0; i < 12; ++i) {
+      c.values.push_back(EncodeHeaderValue(Accents(i % 3 + 1)));
+      if (i % 4 == 3) c.values.push_back("");
+    }
+    cases.push_back(c);
+  }
+  for (const Case& c : cases) {
+    const std::string field = Field(c.name, c.values);
+    for (auto [length, words] : LineShapes(field)) {
+      if (length > 76) EXPECT_LE(words, 1u) << field;
+      // With a word, past 76 only as far as the field name and one word of 75 reach.
+      if (words > 0) EXPECT_LE(length, std::max<size_t>(76, c.name.size() + 2 + 75)) << field;
+    }
+  }
 }
 
 TEST(HeaderField, LineFeedsInAValueEndItsLines) {
@@ -282,15 +364,17 @@ TEST(Compose, WholeMessageText) {
                               {"admin@example.com", "ops@example.com"},
                               "Test Mail from Trevalon Server(srv01)",
                               "This is test mail from Trevalon server(srv01)\n"};
-  const smtp::Message m = smtp::mime::Compose(content, March7());
+  const smtp::Message m = smtp::mime::Compose(content, March7(), "<test.1@example.com>");
   EXPECT_EQ(m.from, "Trevalon <alerts@example.com>");
   EXPECT_EQ(m.to, (std::vector<std::string>{"admin@example.com", "ops@example.com"}));
   EXPECT_EQ(m.text,
             "Mime-Version: 1.0\r\n"
             "Date: Tue, 07 Mar 2023 14:05:09 +0800\r\n"
+            "Message-ID: <test.1@example.com>\r\n"
             "From: Trevalon <alerts@example.com>\r\n"
             "To: admin@example.com, ops@example.com\r\n"
             "Subject: Test Mail from Trevalon Server(srv01)\r\n"
+            "Auto-Submitted: auto-generated\r\n"
             "Content-Type: text/plain; charset=UTF-8\r\n"
             "Content-Transfer-Encoding: quoted-printable\r\n"
             "\r\n"
@@ -298,7 +382,7 @@ TEST(Compose, WholeMessageText) {
 }
 
 TEST(Compose, EmptySenderAndRecipients) {
-  const smtp::Message m = smtp::mime::Compose({"", {}, "S", "b\n"}, March7());
+  const smtp::Message m = smtp::mime::Compose({"", {}, "S", "b\n"}, March7(), "<x@localhost>");
   EXPECT_EQ(m.from, "");
   EXPECT_TRUE(m.to.empty());
   EXPECT_NE(m.text.find("\r\nFrom: \r\nTo:\r\nSubject: S\r\n"), std::string::npos) << m.text;
@@ -307,12 +391,14 @@ TEST(Compose, EmptySenderAndRecipients) {
 TEST(Compose, NonAsciiNamesAreEncodedInTheHeaderAlone) {
   const smtp::Message m = smtp::mime::Compose(
       {"B\xC3\xBCro <a@example.com>", {"x@example.com", "Zo\xC3\xAB <z@example.com>", "\xC3\xA9@example.com"}, "S", ""},
-      March7());
+      March7(), "<x@localhost>");
   // The envelope is taken from the values as configured.
   EXPECT_EQ(m.from, "B\xC3\xBCro <a@example.com>");
   EXPECT_EQ(m.to, (std::vector<std::string>{"x@example.com", "Zo\xC3\xAB <z@example.com>", "\xC3\xA9@example.com"}));
   EXPECT_NE(m.text.find("\r\nFrom: " + Word("B=C3=BCro") + " <a@example.com>\r\n"), std::string::npos) << m.text;
-  EXPECT_NE(m.text.find("\r\nTo: x@example.com, " + Word("Zo=C3=AB") + " <z@example.com>, " +
+  // The third value's word would end past the 76th character next to the
+  // second's, so it takes a line of its own.
+  EXPECT_NE(m.text.find("\r\nTo: x@example.com, " + Word("Zo=C3=AB") + " <z@example.com>,\r\n " +
                         Word("=C3=A9@example.com") + "\r\n"),
             std::string::npos)
       << m.text;
@@ -341,15 +427,115 @@ TEST(Compose, ValuesCannotAddHeaderFields) {
                               {"b@example.com\n" + bcc, "c@example.com\r" + bcc},
                               "Alert\r\n" + bcc + "\r\n\r\nforged body",
                               "body\r\n" + bcc + "\n"};
-  const smtp::Message m = smtp::mime::Compose(content, March7());
-  const std::multiset<std::string> expected{"Mime-Version", "Date", "From", "To", "Subject",
-                                            "Content-Type", "Content-Transfer-Encoding"};
+  const smtp::Message m = smtp::mime::Compose(content, March7(), "<x@localhost>");
+  const std::multiset<std::string> expected{"Mime-Version", "Date", "Message-ID", "From", "To", "Subject",
+                                            "Auto-Submitted", "Content-Type", "Content-Transfer-Encoding"};
   EXPECT_EQ(FieldNames(m.text), expected) << m.text;
   EXPECT_NE(m.text.find("Subject: " + Word("Alert=0D=0ABcc:_victim@example.com=0D=0A=0D=0Aforged_body")),
             std::string::npos)
       << m.text;
   // A line of the body that looks like a field stays in the body.
   EXPECT_TRUE(m.text.ends_with("\r\n\r\nbody\r\nBcc: victim@example.com\r\n")) << m.text;
+}
+
+// RFC 5322 msg-id without its obsolete, quoted and literal forms.
+bool IsMsgId(const std::string& id) {
+  static const std::regex kMsgId(
+      R"(<[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+(\.[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+)*@)"
+      R"([A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+(\.[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+)*>)");
+  return std::regex_match(id, kMsgId);
+}
+
+// The value of the one Message-ID field of a message text.
+std::string MessageIdField(const std::string& text) {
+  const std::string name = "\r\nMessage-ID: ";
+  const size_t at = text.find(name);
+  if (at == std::string::npos || text.find(name, at + 1) != std::string::npos) return "(not one)";
+  const size_t start = at + name.size();
+  return text.substr(start, text.find("\r\n", start) - start);
+}
+
+std::string Hex(const norvex::Result<std::array<unsigned char, 32>>& digest) {
+  if (!digest) return digest.error().message;
+  std::string out;
+  for (unsigned char b : *digest) out += fmt::format("{:02x}", b);
+  return out;
+}
+
+TEST(Sha256, KnownDigestsWhateverTheParts) {
+  using Parts = std::vector<std::string_view>;
+  const std::string abc = "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";
+  EXPECT_EQ(Hex(smtp::Sha256(Parts{"abc"})), abc);
+  EXPECT_EQ(Hex(smtp::Sha256(Parts{"a", "", "bc"})), abc);
+  EXPECT_EQ(Hex(smtp::Sha256(Parts{})), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+  const std::string million(1'000'000, 'a');
+  EXPECT_EQ(Hex(smtp::Sha256(Parts{million})),
+            "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
+}
+
+TEST(MessageId, DomainFromTheSenderElseTheHostElseLocalhost) {
+  struct Case {
+    std::string from, host, domain;
+  } cases[] = {
+      {"raid@example.com", "srv01", "example.com"},
+      {"Trevalon RAID <raid@mail.example.com>", "srv01", "mail.example.com"},
+      {"B\xC3\xBCro <raid@example.com>", "srv01", "example.com"},
+      {"\"a@b\"@example.org", "srv01", "example.org"},
+      {"raid@[192.0.2.1]", "srv01", "srv01"},
+      {"raid@[IPv6:2001:db8::1]", "srv-01.corp", "srv-01.corp"},
+      {"", "srv01", "srv01"},
+      {"not an address", "srv01", "srv01"},
+      {"", "", "localhost"},
+      {"raid@[192.0.2.1]", "my host", "localhost"},
+      {"", "srv..01", "localhost"},
+      {"", ".srv01", "localhost"},
+      {"", "srv:01", "localhost"},
+      {"", "S\xC3\xA9rveur", "localhost"},
+      {"", "srv_01", "srv_01"},
+  };
+  for (const Case& c : cases) {
+    const std::string domain = smtp::mime::MessageIdDomain(c.from, c.host);
+    EXPECT_EQ(domain, c.domain) << c.from << " / " << c.host;
+    smtp::mime::Content content{c.from, {"ops@example.com"}, "S", "b\n"};
+    auto id = smtp::mime::ReportMessageId(content, "installation", domain);
+    ASSERT_TRUE(id.has_value());
+    EXPECT_TRUE(IsMsgId(*id)) << *id;
+    EXPECT_EQ(MessageIdField(smtp::mime::Compose(content, March7(), *id).text), *id);
+  }
+}
+
+TEST(MessageId, DotAtomText) {
+  for (const char* good : {"a", "example.com", "a.b.c", "x!#$%&'*+-/=?^_`{|}~y", "123"})
+    EXPECT_TRUE(smtp::mime::IsDotAtomText(good)) << good;
+  for (const char* bad : {"", ".", "a.", ".a", "a..b", "a b", "a:b", "[1.2.3.4]", "a@b", "\"a\"", "a\tb",
+                          "a(b)", "a,b", "\xC3\xA9"})
+    EXPECT_FALSE(smtp::mime::IsDotAtomText(bad)) << bad;
+}
+
+TEST(MessageId, AReportsIdFollowsFromWhatItSays) {
+  const smtp::mime::Content report{"raid@example.com", {"a@example.com", "b@example.com"},
+                                   "Trevalon Server(srv01) Events", "Trevalon(srv01) events:\n[t] one\n"};
+  auto id = [](const smtp::mime::Content& c, std::string_view installation = "srv01\n/opt/trevalon/conf") {
+    return smtp::mime::ReportMessageId(c, installation, "example.com").value_or("(failed)");
+  };
+  const std::string first = id(report);
+  // The same on every system: SHA-256 over each part behind its length.
+  EXPECT_EQ(first, "<report.12ecd1e82c0a7ff3e229853ebfddee2f@example.com>");
+  EXPECT_EQ(id(report), first);
+  // Each change of what the report says, or of the installation, gives another id.
+  std::vector<smtp::mime::Content> others(6, report);
+  others[0].to = {"a@example.com"};
+  others[1].to = {"b@example.com", "a@example.com"};
+  others[2].to = {"a@example.com", "b@example.co"};
+  others[3].subject += " ";
+  others[4].body = "Trevalon(srv01) events:\n[t] two\n";
+  // The parts cannot trade bytes across their borders.
+  others[5].to = {"a@example.com", "b@example.comTrevalon Server(srv01) Events"};
+  others[5].subject = "";
+  std::set<std::string> ids{first};
+  for (const auto& other : others) EXPECT_TRUE(ids.insert(id(other)).second) << id(other);
+  EXPECT_TRUE(ids.insert(id(report, "srv02\n/opt/trevalon/conf")).second);
+  EXPECT_TRUE(ids.insert(id(report, "srv01\n/srv/other/conf")).second);
 }
 
 }  // namespace

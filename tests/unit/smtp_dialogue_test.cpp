@@ -481,6 +481,78 @@ TEST(SmtpConnect, HostWithAControlCharacterIsRefusedBeforeConnecting) {
   EXPECT_EQ(peer.connections(), 0);
 }
 
+TEST(SmtpHelo, TheConfiguredNameGoesOutInEhloAndHelo) {
+  PeerScript fallback;
+  fallback.replies = {{"EHLO", "502 5.5.2 EHLO not implemented"}};
+  fallback.ehlo = {};
+  for (const PeerScript& script : {PeerScript{}, fallback}) {
+    FakePeer peer(script);
+    smtp::DeliverySettings settings = Settings(peer);
+    settings.helo = "notifier.example.com";
+    EXPECT_EQ(ErrorText(smtp::DeliverMessage(settings, Mail(), Quick())), "(success)");
+    const Lines commands = Commands(peer.Transcript());
+    ASSERT_GE(commands.size(), 3u);
+    EXPECT_EQ(commands[1], "EHLO notifier.example.com");
+    if (script.ehlo.empty()) EXPECT_EQ(commands[2], "HELO notifier.example.com");
+  }
+}
+
+TEST(SmtpHelo, OnlyDomainNamesAndAddressLiteralsPass) {
+  for (const std::string& name : std::vector<std::string>{"mail", "mail.example.com", "MAIL-01.Example.COM", "a.b-c.d9", "123.example", "[192.0.2.10]",
+        "[0.0.0.0]", "[IPv6:2001:db8::10]", "[ipv6:2001:DB8:0:0:0:0:0:1]", "[IPv6:::1]", "[IPv6:::]",
+        "[IPv6:::ffff:192.0.2.1]", "[IPv6:1:2:3:4:5:6:192.0.2.1]", "[IPv6:1::6:192.0.2.1]",
+        std::string(63, 'a') + ".example"}) {
+    FakePeer peer;
+    smtp::DeliverySettings settings = Settings(peer);
+    settings.helo = name;
+    EXPECT_EQ(ErrorText(smtp::DeliverMessage(settings, Mail(), Quick())), "(success)") << name;
+    EXPECT_THAT(peer.Transcript(), ::testing::Contains("EHLO " + name));
+  }
+  struct Refused {
+    std::string name, why;
+  } refused[] = {
+      {"mail.example.com\r\nRSET", "control character in the name"},
+      {"mail\nexample", "control character in the name"},
+      {std::string("mail\0x", 6), "control character in the name"},
+      {"mail\x7f", "control character in the name"},
+      {"mail example", "blank in the name"},
+      {" mail", "blank in the name"},
+      {"m\xC3\xA4il.example", "character outside ASCII in the name"},
+      {"mail..example", "empty label"},
+      {".example", "empty label"},
+      {"mail.example.", "empty label"},
+      {"-mail.example", "label starts or ends with a hyphen"},
+      {"mail-.example", "label starts or ends with a hyphen"},
+      {"mail_01.example", "only letters, digits, hyphens and dots make a domain name"},
+      {"mail:25", "only letters, digits, hyphens and dots make a domain name"},
+      {std::string(64, 'a') + ".example", "label longer than 63 characters"},
+      {std::string(128, 'a') + "." + std::string(127, 'a'), "longer than 255 characters"},
+      {"[192.0.2.10", "address literal without its closing bracket"},
+      {"[192.0.2.256]", "not an IPv4 address (or \"IPv6:\" and an IPv6 address)"},
+      {"[192.0.2]", "not an IPv4 address (or \"IPv6:\" and an IPv6 address)"},
+      {"[]", "not an IPv4 address (or \"IPv6:\" and an IPv6 address)"},
+      {"[mail.example.com]", "not an IPv4 address (or \"IPv6:\" and an IPv6 address)"},
+      {"[2001:db8::1]", "not an IPv4 address (or \"IPv6:\" and an IPv6 address)"},
+      {"[IPv6:2001:db8::1::2]", "not an IPv6 address"},
+      {"[IPv6:1:2:3:4:5:6:7]", "not an IPv6 address"},
+      {"[IPv6:1:2:3:4:5:6:7:8:9]", "not an IPv6 address"},
+      {"[IPv6:1:2:3:4:5:6:7::]", "not an IPv6 address"},
+      {"[IPv6:12345::1]", "not an IPv6 address"},
+      {"[IPv6:g::1]", "not an IPv6 address"},
+      {"[IPv6:1:2:3:4:5:6:7:192.0.2.1]", "not an IPv6 address"},
+      {"[IPv6:]", "not an IPv6 address"},
+  };
+  FakePeer peer;
+  for (const Refused& r : refused) {
+    smtp::DeliverySettings settings = Settings(peer);
+    settings.helo = r.name;
+    EXPECT_EQ(ErrorText(smtp::DeliverMessage(settings, Mail(), Quick())),
+              "smtp: invalid HELO name " + smtp::Quote(r.name) + ": " + r.why);
+  }
+  // Refused before connecting: nothing of the name reaches the wire.
+  EXPECT_EQ(peer.connections(), 0);
+}
+
 TEST(SmtpConnect, DataAfterTheStartTlsReplyEndsTheDeliveryBeforeAnyHandshake) {
   PeerScript script;
   script.ehlo = {"250-fake.test", "250-AUTH PLAIN", "250 STARTTLS"};
