@@ -7,6 +7,8 @@
 
 #include "core/configParser.h"
 #include "core/eventList.h"
+#include "core/maskSecrets.h"
+#include "core/oauth2.h"
 #include "smtp/mime.h"
 #include "logger/logger.h"
 #include "base/civil.h"
@@ -152,8 +154,18 @@ smtp::DeliverySettings MakeDeliverySettings(const MailConfiguration& config) {
   settings.port = config.GetInteger("smtp.settings.port");
   settings.username = config.GetText("smtp.auth.username");
   settings.password = config.GetText("smtp.auth.password");
-  const bool credentials = !settings.username.empty() || !settings.password.empty();
+  const bool oauth = oauth2::Configured(config);
+  const bool credentials = !settings.username.empty() || !settings.password.empty() || oauth;
   settings.implicit_tls = credentials && settings.port == 465;
+  if (oauth) {
+    // The table is read when the sign-in starts, so a setting that cannot
+    // work fails this delivery with its own text.
+    settings.oauth_token = [config](bool fresh) -> norvex::Result<smtp::BearerToken> {
+      auto oauth_settings = oauth2::ReadSettings(config);
+      if (!oauth_settings) return std::unexpected(oauth_settings.error());
+      return oauth2::ProcessTokens().Get(*oauth_settings, fresh);
+    };
+  }
   return settings;
 }
 
@@ -169,7 +181,7 @@ bool SendEventMail(const MailConfiguration& config, const std::vector<std::strin
   const norvex::Status err = Deliver(config, std::move(to), fmt::format("Trevalon Server({}) Events", host),
                                      Join(contents, "\n"), deliver);
   if (err) {
-    logger::FileErrorf("Send Mail Failed: {}", *err);
+    logger::FileErrorf("Send Mail Failed: {}", MaskSecrets(err->message, config));
     return false;
   }
   logger::FileInfof("Send Mail Successfully.");
@@ -186,7 +198,7 @@ void SendTestMail(const MailConfiguration& config, const DeliverFunc& deliver) {
       Deliver(config, std::move(to), fmt::format("Test Mail from Trevalon Server({})", host),
               fmt::format("This is test mail from Trevalon server({})\n", host), deliver);
   if (err) {
-    logger::ConErrorf("Send Test Mail Failed: {}", *err);
+    logger::ConErrorf("Send Test Mail Failed: {}", MaskSecrets(err->message, config));
     return;
   }
   logger::ConInfof("Send Test Mail Successfully.");

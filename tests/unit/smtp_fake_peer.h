@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -27,6 +28,8 @@ inline constexpr char kHang[] = "<hang>";     // never answer; wait for the clie
 inline constexpr char kGaveUp[] = "<gave up>";
 inline constexpr char kNotTls[] = "<not-tls>";  // after this reply, refuse TLS and keep what comes
 inline constexpr char kSilent[] = "<silent>";  // no reply; the next line is served as usual
+// After a reply: from then on the peer speaks TLS (PeerScript::start_tls).
+inline constexpr char kTls[] = "<tls>";
 // Before a reply: it goes out after kLaterPause.
 inline constexpr char kLater[] = "<later>";
 inline constexpr auto kLaterPause = std::chrono::milliseconds(500);
@@ -39,6 +42,8 @@ struct PeerScript {
   // A reply may hold several lines separated by "\r\n", and may be one of
   // the actions above or end with "\r\n" + kNotTls (the greeting, too).
   std::vector<std::pair<std::string, std::string>> replies;
+  // The server side of TLS, for a reply that ends with "\r\n" + kTls.
+  std::function<std::unique_ptr<platform::Stream>(std::unique_ptr<platform::Stream>)> start_tls;
 };
 
 class FakePeer {
@@ -90,7 +95,7 @@ class FakePeer {
       ++connections_;
       transcript_.push_back("#" + std::to_string(connections_));
       const PeerScript& script = scripts_[std::min<size_t>(connections_ - 1, scripts_.size() - 1)];
-      Serve(**stream, script);
+      Serve(*stream, script);
     }
   }
 
@@ -157,11 +162,12 @@ class FakePeer {
     }
   }
 
-  void Serve(platform::Stream& s, const PeerScript& script) {
+  void Serve(std::unique_ptr<platform::Stream>& stream, const PeerScript& script) {
     buffer_.clear();
-    if (!Reply(s, script.greeting)) return;
+    if (!Reply(*stream, script.greeting)) return;
     std::string line;
-    while (ReadLine(s, line)) {
+    while (ReadLine(*stream, line)) {
+      platform::Stream& s = *stream;
       transcript_.push_back(line);
       std::string reply = DefaultReply(line, script);
       for (const auto& [prefix, r] : script.replies) {
@@ -169,6 +175,14 @@ class FakePeer {
           reply = r;
           break;
         }
+      }
+      const std::string tls_suffix = std::string("\r\n") + kTls;
+      if (reply.ends_with(tls_suffix)) {
+        if (!Send(s, reply.substr(0, reply.size() - tls_suffix.size()))) return;
+        transcript_.push_back(kTls);
+        stream = script.start_tls(std::move(stream));
+        if (!stream) return;
+        continue;
       }
       if (!Reply(s, reply)) return;
       if (line == "DATA" && reply.starts_with("354")) {
