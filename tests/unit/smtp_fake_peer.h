@@ -38,7 +38,9 @@ struct PeerScript {
   std::string greeting = "220 fake.test ESMTP";
   // The EHLO reply, one element per line, codes and separators included.
   std::vector<std::string> ehlo = {"250-fake.test", "250-8BITMIME", "250 SMTPUTF8"};
-  // Replies to lines that start with the given text (first match wins).
+  // Replies to lines that start with the given text (first match wins; ""
+  // matches the empty line only).
+  // "{line}" in a reply stands for the line received.
   // A reply may hold several lines separated by "\r\n", and may be one of
   // the actions above or end with "\r\n" + kNotTls (the greeting, too).
   std::vector<std::pair<std::string, std::string>> replies;
@@ -171,11 +173,12 @@ class FakePeer {
       transcript_.push_back(line);
       std::string reply = DefaultReply(line, script);
       for (const auto& [prefix, r] : script.replies) {
-        if (line.compare(0, prefix.size(), prefix) == 0) {
+        if (prefix.empty() ? line.empty() : line.compare(0, prefix.size(), prefix) == 0) {
           reply = r;
           break;
         }
       }
+      if (size_t at = reply.find("{line}"); at != std::string::npos) reply.replace(at, 6, line);
       const std::string tls_suffix = std::string("\r\n") + kTls;
       if (reply.ends_with(tls_suffix)) {
         if (!Send(s, reply.substr(0, reply.size() - tls_suffix.size()))) return;
