@@ -120,10 +120,15 @@ class OAuthCases:
         self.assert_clean_session(mark)
         self.assert_no_secret(err)
 
+    # The flows test_oauth_each_flow_delivers goes through.
+    flows = ("generic", "microsoft", "google")
+
     def test_oauth_each_flow_delivers(self):
         for flow, grant in (("generic", "client_credentials"),
                             ("microsoft", "client_credentials"),
                             ("google", identity_provider.JWT_BEARER)):
+            if flow not in self.flows:
+                continue
             with self.subTest(flow=flow):
                 err, mark, requests = self.send_oauth(getattr(self, flow)())
                 self.assert_signed_in(err, mark)

@@ -109,15 +109,18 @@ login:
   server_advertise_condition = ${if and {{def:tls_in_cipher}{inlist{$received_port}{LOGIN_PORTS}}}}
 
 # The initial response "user=<mailbox>\x01auth=Bearer <token>\x01\x01" holds no
-# NUL, so it all lands in $auth1. The token's line gives "<expiry> <mailbox>".
+# NUL, so it all lands in $auth1. The token's line must say "<token> <expiry>
+# <mailbox>" with an expiry still ahead. The file is read afresh each time:
+# a lookup would keep the file it opened first for the whole connection, and
+# a new token written since (the provider replaces the file) would be missed.
 xoauth2:
   driver = plaintext
   public_name = XOAUTH2
   server_prompts = :
   server_condition = ${if and {\
     {match{$auth1}{\N^user=([^\x01]+)\x01auth=Bearer ([^\x01 ]+)\x01\x01$\N}}\
-    {eq{${extract{2}{ }{${lookup{$2}lsearch{TOKENS_FILE}{$value}{0 -}}}}}{$1}}\
-    {>{${extract{1}{ }{${lookup{$2}lsearch{TOKENS_FILE}{$value}{0 -}}}}}{$tod_epoch}}}}
+    {match{${readfile{TOKENS_FILE}}}{\N(?m)^\N${rxquote:$2}\N (\d+) \N${rxquote:$1}\N$\N}}\
+    {>{$1}{$tod_epoch}}}}
   server_set_id = ${if match{$auth1}{\N^user=([^\x01]+)\x01\N}{$1}{}}
   server_advertise_condition = ${if and {{def:tls_in_cipher}{inlist{$received_port}{XOAUTH2_PORTS}}}}
 
