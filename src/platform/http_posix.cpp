@@ -16,7 +16,8 @@ struct Transfer {
   std::string body;
   bool too_large = false;
   Clock::time_point deadline;
-  bool stopped = false;
+  bool stopped = false;    // the stop's limit ended the request
+  bool timed_out = false;  // the callback ended it at its deadline
 };
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
@@ -35,7 +36,8 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
 int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   auto* t = static_cast<Transfer*>(user);
   if (Clock::now() >= norvex::CapByStop(t->deadline)) {
-    t->stopped = true;
+    t->stopped = norvex::CutByStop(t->deadline);
+    t->timed_out = true;
     return 1;
   }
   return 0;
@@ -130,9 +132,14 @@ norvex::Result<HttpResponse> HttpPost(std::string_view url, std::string_view for
       return norvex::Fail("oauth2: " + std::string(url) + ": the response is larger than 1 MiB");
     }
     if (t.stopped) return norvex::Fail(where + ": timed out (stopping)");
+    if (t.timed_out) {
+      return norvex::Fail(where + ": timed out after " + std::to_string(timeout.count()) + " ms");
+    }
     std::string cause = errbuf[0] != '\0' ? errbuf : curl_easy_strerror(rc);
     if (rc == CURLE_PEER_FAILED_VERIFICATION || rc == CURLE_SSL_CACERT_BADFILE) {
       cause = "certificate verification failed: " + cause;
+    } else if (rc == CURLE_SSL_CONNECT_ERROR) {
+      cause = "TLS handshake failed: " + cause;
     } else if (rc == CURLE_OPERATION_TIMEDOUT) {
       cause = "timed out: " + cause;
     }

@@ -50,9 +50,10 @@ class HttpProxy:
                         "Allow 127.0.0.1\n"
                         "DisableViaHeader Yes\n")
             # -d: stay in the foreground, so the test owns the process.
-            self._proc = subprocess.Popen(["tinyproxy", "-d", "-c", self.conf_file],
-                                          stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                          stderr=open(os.path.join(self.dir, "tinyproxy.err"), "ab"))
+            with open(os.path.join(self.dir, "tinyproxy.err"), "ab") as err:
+                self._proc = subprocess.Popen(["tinyproxy", "-d", "-c", self.conf_file],
+                                              stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                              stderr=err)
             if self._wait_listening():
                 return self
             self.stop()  # the port was taken meanwhile: another one

@@ -42,6 +42,7 @@ import threading
 import time
 import urllib.parse
 import uuid
+import warnings
 
 from cryptography.hazmat.primitives import hashes, serialization
 from cryptography.hazmat.primitives.asymmetric import padding
@@ -230,7 +231,9 @@ class IdentityProvider:
         ctx.load_cert_chain(*pki.cert_pair(cert))
         if tls_versions:
             ctx.set_ciphers("DEFAULT:@SECLEVEL=0")
-            ctx.minimum_version, ctx.maximum_version = tls_versions
+            with warnings.catch_warnings():  # an old TLS version, on purpose
+                warnings.simplefilter("ignore", DeprecationWarning)
+                ctx.minimum_version, ctx.maximum_version = tls_versions
         self._server = _Server(self, ctx)
         self.port = self._server.server_address[1]
         self._thread = None

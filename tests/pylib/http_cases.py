@@ -1,0 +1,186 @@
+"""Cases of the platform's token-request client (platform::HttpPost) and RS256
+signer (platform::SignRs256), run through the oauth_probe program against
+the loopback identity provider, tinyproxy and odd servers. Shared by
+tests/integration/test_oauth_http.py (Linux) and tests/wine/test_oauth_http.py
+(the .exe under Wine).
+
+A subclass sets in setUpClass: cls.tmp (a folder), cls.pki (trusted by the
+probe's system), and provides probe(*args, env=None) -> (exit status, output
+text) and windows_path(path) for file arguments."""
+
+import base64
+import json
+import os
+import subprocess
+import time
+import urllib.parse
+
+import http_proxy
+import identity_provider
+import smtp_servers
+
+SECRET = "s3cret-Value~with+chars/="
+FORM = urllib.parse.urlencode({"grant_type": "client_credentials", "client_id": "notifier",
+                               "client_secret": SECRET, "scope": "smtp.send"})
+
+
+def _b64url(data):
+    return base64.urlsafe_b64encode(data).rstrip(b"=").decode()
+
+
+class HttpCases:
+    @classmethod
+    def start_servers(cls):
+        cls.idp = identity_provider.IdentityProvider(cls.pki, os.path.join(cls.tmp, "idp"))
+        cls.idp.start()
+        cls.addClassCleanup(cls.idp.stop)
+        cls.idp.add_generic_client("/oauth/token", "notifier", SECRET, "alerts@example.com",
+                                   scope="smtp.send")
+        cls.idp.add_microsoft_client("contoso.example", "app-1", SECRET, "alerts@contoso.example")
+        cls.proxy = http_proxy.HttpProxy(os.path.join(cls.tmp, "proxy"))
+        cls.proxy.start()
+        cls.addClassCleanup(cls.proxy.stop)
+
+    def post(self, url, form=FORM, *options, env=None):
+        """(status, body) or ("error", text)."""
+        code, out = self.probe("post", url, "--form", form, *options, env=env)
+        first, _, rest = out.partition("\n")
+        if code == 0:
+            self.assertTrue(first.startswith("status "), out)
+            return int(first.split()[1]), rest
+        self.assertEqual(code, 1, out)
+        self.assertTrue(first.startswith("error: "), out)
+        self.assertNotIn(SECRET, out)
+        return "error", first[len("error: "):]
+
+    def test_token_fetched_directly_through_the_proxy_and_through_the_environment(self):
+        url = self.idp.url("/oauth/token")
+        for how, options, env in (
+                ("direct", (), None),
+                ("proxy key", ("--proxy", self.proxy.url), None),
+                ("system proxy", (), self.system_proxy_env(self.proxy.url))):
+            if env is False:
+                continue  # no system proxy setting this system can show
+            with self.subTest(how):
+                seen = len(self.proxy.connects())
+                status, body = self.post(url, FORM, *options, env=env)
+                self.assertEqual(status, 200, body)
+                answer = json.loads(body)
+                self.assertEqual(answer["token_type"], "Bearer")
+                self.assertIn(answer["access_token"], self.idp.valid_tokens())
+                req = self.idp.requests[-1]
+                self.assertEqual(req["content_type"], "application/x-www-form-urlencoded")
+                self.assertEqual(req["form"], {"grant_type": "client_credentials",
+                                               "client_id": "notifier", "client_secret": SECRET,
+                                               "scope": "smtp.send"})
+                connects = self.proxy.connects()[seen:]
+                if how == "direct":
+                    self.assertEqual(connects, [])
+                else:
+                    self.assertEqual(connects, [f"127.0.0.1:{self.idp.port}"])
+
+    def test_refusals_come_back_as_the_providers_answer(self):
+        url = self.idp.microsoft_url("contoso.example")
+        ms = {"grant_type": "client_credentials", "client_id": "app-1", "client_secret": SECRET,
+              "scope": identity_provider.MICROSOFT_SCOPE}
+        for name, form, status, code in (
+                ("accepted", ms, 200, None),
+                ("wrong secret", dict(ms, client_secret="wrong"), 401, 7000215),
+                ("unknown client", dict(ms, client_id="app-2"), 400, 700016),
+                ("wrong scope", dict(ms, scope="https://mail.example/.default"), 400, 70011),
+                ("missing grant", {k: v for k, v in ms.items() if k != "grant_type"}, 400, 900144)):
+            with self.subTest(name):
+                got, body = self.post(url, urllib.parse.urlencode(form))
+                self.assertEqual(got, status, body)
+                if code:
+                    self.assertEqual(json.loads(body)["error_codes"], [code])
+
+    def test_bad_certificates_and_old_tls_are_refused(self):
+        import ssl
+        cases = [("untrusted", {"cert": "untrusted"}), ("wrong-name", {"cert": "wrong-name"})]
+        if self.tls11_server_possible():
+            cases.append(("TLS 1.1 only", {"tls_versions": (ssl.TLSVersion.TLSv1_1,
+                                                            ssl.TLSVersion.TLSv1_1)}))
+        for name, kwargs in cases:
+            with self.subTest(name), identity_provider.IdentityProvider(
+                    self.pki, os.path.join(self.tmp, "idp-" + name.split()[0]), **kwargs) as idp:
+                idp.add_generic_client("/t", "notifier", SECRET, "a@example.com")
+                status, text = self.post(idp.url("/t"))
+                self.assertEqual(status, "error", text)
+                self.assertIn(f"oauth2: cannot reach {idp.url('/t')}: ", text)
+                if name != "TLS 1.1 only":
+                    self.assertIn("certificate", text.lower())
+                self.assertEqual(idp.requests, [])
+
+    def test_redirect_and_oversized_bodies(self):
+        target = self.idp.url("/oauth/token")
+        self.idp.canned("/moved", 302, b"", [("Location", target)])
+        self.idp.canned("/cap", 200, b"x" * (1 << 20))
+        self.idp.canned("/over", 200, b"x" * ((1 << 20) + 1))
+        before = len(self.idp.token_requests("client_credentials"))
+
+        status, body = self.post(self.idp.url("/moved"))
+        self.assertEqual((status, body), (302, ""))
+        self.assertEqual(len(self.idp.token_requests("client_credentials")), before)
+
+        status, body = self.post(self.idp.url("/cap"))
+        self.assertEqual(status, 200)
+        self.assertEqual(len(body), 1 << 20)
+
+        status, text = self.post(self.idp.url("/over"))
+        self.assertEqual((status, text),
+                         ("error", f"oauth2: {self.idp.url('/over')}: the response is larger than 1 MiB"))
+
+    def test_unreachable_and_silent_servers_and_a_stop(self):
+        port = smtp_servers.free_port()
+        url = f"https://127.0.0.1:{port}/token"
+        status, text = self.post(url)
+        self.assertEqual(status, "error")
+        self.assertTrue(text.startswith(f"oauth2: cannot reach {url}: "), text)
+
+        status, text = self.post(url, FORM, "--proxy", f"http://127.0.0.1:{port}")
+        self.assertEqual(status, "error")
+        self.assertIn(f"through the proxy http://127.0.0.1:{port}: ", text)
+
+        listener, silent = identity_provider.silent_listener()
+        try:
+            silent_url = f"https://127.0.0.1:{silent}/token"
+            for name, options, why in (
+                    ("time limit", ("--timeout-ms", "1500"), "timed out"),
+                    ("stop", ("--timeout-ms", "600000", "--stop-after-ms", "300",
+                              "--grace-ms", "700"), "timed out (stopping)")):
+                with self.subTest(name):
+                    status, text = self.post(silent_url, FORM, *options)
+                    self.assertEqual(status, "error")
+                    self.assertTrue(text.startswith(f"oauth2: cannot reach {silent_url}: {why}"),
+                                    text)
+                    self.assertEqual("stopping" in text, name == "stop", text)
+        finally:
+            listener.close()
+
+    def test_signature_matches_openssl_and_the_provider_accepts_it(self):
+        account = identity_provider.make_service_account(
+            os.path.join(self.tmp, "sa"), "notifier@norvex-test.iam.gserviceaccount.com")
+        self.idp.add_service_account(account, ["alerts@example.com"])
+        now = int(time.time())
+        signing_input = ".".join(_b64url(json.dumps(part).encode()) for part in (
+            {"alg": "RS256", "typ": "JWT", "kid": account.private_key_id},
+            {"iss": account.client_email, "sub": "alerts@example.com",
+             "aud": self.idp.google_url(), "scope": identity_provider.GOOGLE_SCOPE,
+             "iat": now, "exp": now + 3600}))
+        data_file = os.path.join(self.tmp, "sa", "signing-input")
+        with open(data_file, "w") as f:
+            f.write(signing_input)
+        code, out = self.probe("sign", self.windows_path(account.key_pem_file),
+                               self.windows_path(data_file))
+        self.assertEqual(code, 0, out)
+        expected = subprocess.run(["openssl", "dgst", "-sha256", "-sign", account.key_pem_file,
+                                   data_file], check=True, capture_output=True).stdout
+        self.assertEqual(out.strip(), expected.hex())
+
+        assertion = signing_input + "." + _b64url(bytes.fromhex(out.strip()))
+        status, body = self.post(self.idp.google_url(), urllib.parse.urlencode(
+            {"grant_type": identity_provider.JWT_BEARER, "assertion": assertion}))
+        self.assertEqual(status, 200, body)
+        self.assertEqual(self.idp.valid_tokens()[json.loads(body)["access_token"]],
+                         "alerts@example.com")
