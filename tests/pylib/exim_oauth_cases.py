@@ -17,7 +17,6 @@ service-mode cases) and provides what exim_cases.EximCases asks for
                                    console(), status_file and stop()
 """
 
-import json
 import os
 import re
 
@@ -25,6 +24,7 @@ import exim_cases
 import http_proxy
 import identity_provider
 import service_runs
+import status_checks
 from exim_cases import MAILS, SENDER
 
 MAILBOX = "raid-alerts@example.com"
@@ -206,8 +206,7 @@ class OAuthServiceCases:
         progress(3)
         requests = self.idp.token_requests()[before:]
         self.assertEqual([r["status"] for r in requests], [200, 200], "replaced once")
-        self.exim.wait_session_end(mark, sessions=3)
-        log = self.exim.log_since(mark)
+        log = self.exim.wait_session_end(mark, sessions=3)  # the main log only
         self.assertEqual(len([e for e in log if re.fullmatch(XOAUTH2_FAILED, e)]), 1, log)
         self.assertEqual([a["A"] for a in self.exim.arrivals(mark)], [f"xoauth2:{MAILBOX}"] * 3)
         details = sorted(service_runs.reported_details(raw)[-1] for raw, _ in self.exim.messages())
@@ -217,10 +216,10 @@ class OAuthServiceCases:
         self.configure_oauth(self.generic(client_secret="wrong-" + GENERIC_SECRET))
         controller.add("fourth")
         service_runs.wait_until(
-            lambda: (json.loads(open(notifier.status_file, "rb").read() or b"{}").get("state")
-                     == "mail failed"), service_runs.POLL_LIMIT, "the failed mail in the status")
-        with open(notifier.status_file, "rb") as f:
-            status = json.loads(f.read())
+            lambda: (status_checks.read_status(notifier.status_file) or {}).get("state")
+            == "mail failed", service_runs.POLL_LIMIT, "the failed mail in the status")
+        status = status_checks.read_status(notifier.status_file)
+        status_checks.check_fields(self, status)
         self.assertRegex(status["error"], r"Send Mail Failed: oauth2: the token endpoint "
                                           r"https://127\.0\.0\.1:\d+/oauth/token refused the "
                                           r"request: invalid_client")
