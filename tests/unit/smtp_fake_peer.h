@@ -42,7 +42,8 @@ struct PeerScript {
   // matches the empty line only).
   // "{line}" in a reply stands for the line received.
   // A reply may hold several lines separated by "\r\n", and may be one of
-  // the actions above or end with "\r\n" + kNotTls (the greeting, too).
+  // the actions above or end with "\r\n" + kNotTls (the greeting, too) or
+  // "\r\n" + kClose (hang up after the reply).
   std::vector<std::pair<std::string, std::string>> replies;
   // The server side of TLS, for a reply that ends with "\r\n" + kTls.
   std::function<std::unique_ptr<platform::Stream>(std::unique_ptr<platform::Stream>)> start_tls;
@@ -216,6 +217,10 @@ class FakePeer {
       return false;
     }
     std::string text = reply;
+    if (text.ends_with(std::string("\r\n") + kClose)) {
+      Send(s, text.substr(0, text.size() - 2 - std::string(kClose).size()));
+      return false;
+    }
     bool not_tls = text.ends_with(std::string("\r\n") + kNotTls);
     if (not_tls) text.resize(text.size() - 2 - std::string(kNotTls).size());
     if (!Send(s, text)) return false;

@@ -123,6 +123,22 @@ TEST_F(Xoauth2Dialogue, ARefusedKeptTokenIsReplacedOnceOnTheSameConnection) {
   }
   calls_.clear();
   {
+    // The server hangs up after the refusal: the new token gets a new connection.
+    FakePeer peer({Script({{"AUTH XOAUTH2", std::string("535 5.7.8 expired\r\n") + smtp_test::kClose}}),
+                   Script({{"AUTH XOAUTH2", "235 2.7.0 Accepted"}})});
+    EXPECT_EQ(ErrorText(smtp::DeliverMessage(Settings(peer), Mail(), Quick())), "(success)");
+    Lines t = peer.Transcript();
+    auto second = std::find(t.begin(), t.end(), "#2");
+    ASSERT_NE(second, t.end());
+    EXPECT_THAT(Lines(t.begin(), second),
+                ::testing::Contains(Xoauth2("box@example.com", "tok-kept")));
+    EXPECT_THAT(SignIn(Lines(second, t.end())),
+                ElementsAre("#2", "EHLO localhost", "STARTTLS", "<tls>", "EHLO localhost",
+                            Xoauth2("box@example.com", "tok-new-2"), "MAIL FROM:<box@example.com>"));
+    EXPECT_THAT(calls_, ElementsAre("any", "fresh"));
+  }
+  calls_.clear();
+  {
     // The new token refused too: that is the failure, without a third try.
     FakePeer peer(Script({{"AUTH XOAUTH2", "334 " + smtp::Base64Encode(kJsonError)},
                           {"", "535 5.7.8 not accepted"}}));
