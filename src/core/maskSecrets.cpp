@@ -6,7 +6,6 @@
 
 #include "core/configParser.h"
 #include "core/oauth2.h"
-#include "platform/fs.h"
 #include "smtp/base64.h"
 
 namespace core {
@@ -22,35 +21,22 @@ void Mask(std::string& text, const std::string& secret) {
     text.replace(at, secret.size(), kMask);
 }
 
-// The private key of a service account's key file and its base64 lines; the
-// key file is JSON, so its line ends stand there as "\n".
+// The service account's private key as the key file holds it (JSON, line
+// ends escaped) and as it is used, and each of its base64 lines.
 void AddKeyPieces(std::vector<std::string>& secrets, const std::string& path) {
-  auto text = platform::ReadFile(path);
-  if (!text) return;
-  const std::string_view marker = "\"private_key\"";
-  size_t at = text->find(marker);
-  if (at == std::string::npos) return;
-  at = text->find('"', text->find(':', at + marker.size()));
-  if (at == std::string::npos) return;
-  const size_t end = text->find('"', at + 1);
-  std::string_view key = std::string_view(*text).substr(at + 1, end - at - 1);
-  secrets.emplace_back(key);
-  // Each line of the key, with the JSON escape or a real line end between.
-  std::string decoded;
-  for (size_t i = 0; i < key.size(); ++i) {
-    if (key[i] == '\\' && i + 1 < key.size() && key[i + 1] == 'n') {
-      decoded += '\n';
-      ++i;
-    } else {
-      decoded += key[i];
-    }
-  }
-  secrets.push_back(decoded);
+  auto key = oauth2::ReadKeyFile(path);
+  if (!key) return;
+  const std::string& pem = key->private_key;
+  secrets.push_back(pem);
+  std::string escaped;
+  for (char c : pem) escaped += c == '\n' ? std::string("\\n") : std::string(1, c);
+  secrets.push_back(escaped);
   size_t start = 0;
-  while (start < decoded.size()) {
-    size_t lf = decoded.find('\n', start);
-    if (lf == std::string::npos) lf = decoded.size();
-    std::string line = decoded.substr(start, lf - start);
+  while (start < pem.size()) {
+    size_t lf = pem.find('\n', start);
+    if (lf == std::string::npos) lf = pem.size();
+    std::string line = pem.substr(start, lf - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.size() >= kMinKeyPiece && !line.starts_with("-----")) secrets.push_back(line);
     start = lf + 1;
   }

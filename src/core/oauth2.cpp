@@ -111,34 +111,6 @@ std::string JsonString(std::string_view s) {
   return out + "\"";
 }
 
-struct ServiceAccountKey {
-  std::string client_email, private_key, private_key_id;
-};
-
-Result<ServiceAccountKey> ReadKeyFile(const std::string& path) {
-  auto text = platform::ReadFile(path);
-  if (!text) {
-    return Fail(fmt::format("oauth2: cannot read smtp.oauth2.key_file {}: {}", norvex::Quote(path),
-                            text.error().message));
-  }
-  auto object = ReadObject(*text);
-  ServiceAccountKey key;
-  if (object) {
-    key.client_email = Member(*object, "client_email");
-    key.private_key = Member(*object, "private_key");
-    key.private_key_id = Member(*object, "private_key_id");
-  }
-  if (!object || Member(*object, "type") != "service_account" || key.client_email.empty() ||
-      key.private_key.empty()) {
-    return Fail(fmt::format(
-        "oauth2: smtp.oauth2.key_file {} is not a service account's JSON key (type "
-        "\"service_account\" with client_email and private_key): set it to the key file "
-        "downloaded for the service account",
-        norvex::Quote(path)));
-  }
-  return key;
-}
-
 Result<std::string> SignedAssertion(const Settings& s, const ServiceAccountKey& key,
                                     int64_t unix_now) {
   std::string header = R"({"alg":"RS256","typ":"JWT")";
@@ -174,6 +146,30 @@ std::string CacheKey(const Settings& s) {
 }
 
 }  // namespace
+
+Result<ServiceAccountKey> ReadKeyFile(const std::string& path) {
+  auto text = platform::ReadFile(path);
+  if (!text) {
+    return Fail(fmt::format("oauth2: cannot read smtp.oauth2.key_file {}: {}", norvex::Quote(path),
+                            text.error().message));
+  }
+  auto object = ReadObject(*text);
+  ServiceAccountKey key;
+  if (object) {
+    key.client_email = Member(*object, "client_email");
+    key.private_key = Member(*object, "private_key");
+    key.private_key_id = Member(*object, "private_key_id");
+  }
+  if (!object || Member(*object, "type") != "service_account" || key.client_email.empty() ||
+      key.private_key.empty()) {
+    return Fail(fmt::format(
+        "oauth2: smtp.oauth2.key_file {} is not a service account's JSON key (type "
+        "\"service_account\" with client_email and private_key): set it to the key file "
+        "downloaded for the service account",
+        norvex::Quote(path)));
+  }
+  return key;
+}
 
 bool Configured(const MailConfiguration& config) {
   return !config.GetText("smtp.oauth2.client_id").empty() ||

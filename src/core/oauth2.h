@@ -41,6 +41,12 @@ bool Configured(const MailConfiguration& config);
 // naming the key to set.
 [[nodiscard]] norvex::Result<Settings> ReadSettings(const MailConfiguration& config);
 
+// What the notifier uses of a service account's JSON key file.
+struct ServiceAccountKey {
+  std::string client_email, private_key, private_key_id;
+};
+[[nodiscard]] norvex::Result<ServiceAccountKey> ReadKeyFile(const std::string& path);
+
 // A token request: where it goes and its form body.
 struct Request {
   std::string url;

@@ -205,7 +205,7 @@ TEST_F(Xoauth2Dialogue, SecretsQuotedBackAreMaskedInTheFailureLine) {
     return platform::HttpResponse{200, R"({"access_token":")" + token + R"(","expires_in":3600})"};
   });
   const std::string key_file = dir_.Write(
-      "key.json", R"({"type":"service_account","private_key":"-----BEGIN PRIVATE KEY-----\nMIIEvQIBADANBgkqhkiG9w0BAQEFAASC\n-----END PRIVATE KEY-----\n"})");
+      "key.json", R"({"type":"service_account","client_email":"n@p.iam.gserviceaccount.com","private_key":"-----BEGIN PRIVATE KEY-----\nMIIEvQIBADANBgkqhkiG9w0BAQEFAASC\n-----END PRIVATE KEY-----\n"})");
   auto config = [&](const std::string& table, int port) {
     auto parsed = core::ParseConfiguration(fmt::format(R"(
 [smtp.settings]
