@@ -51,9 +51,9 @@ class OAuthHttpLinux(http_cases.HttpCases, unittest.TestCase):
         return True
 
     def test_no_proxy_sends_the_request_directly(self):
-        env = dict(self.env, https_proxy=self.proxy.url, no_proxy="127.0.0.1")
+        env = dict(self.env, https_proxy=self.proxy.url, no_proxy="localhost")
         seen = len(self.proxy.connects())
-        status, body = self.post(self.idp.url("/oauth/token"), env=env)
+        status, body = self.post(self.idp.url("/oauth/token", host="localhost"), env=env)
         self.assertEqual(status, 200, body)
         self.assertEqual(self.proxy.connects()[seen:], [])
 

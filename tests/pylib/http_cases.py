@@ -54,7 +54,9 @@ class HttpCases:
         return "error", first[len("error: "):]
 
     def test_token_fetched_directly_through_the_proxy_and_through_the_environment(self):
-        url = self.idp.url("/oauth/token")
+        # By name: Wine's WinHTTP skips the CONNECT when the proxy's host and
+        # the server's are the same text, whatever their ports.
+        url = self.idp.url("/oauth/token", host="localhost")
         for how, options, env in (
                 ("direct", (), None),
                 ("proxy key", ("--proxy", self.proxy.url), None),
@@ -77,7 +79,7 @@ class HttpCases:
                 if how == "direct":
                     self.assertEqual(connects, [])
                 else:
-                    self.assertEqual(connects, [f"127.0.0.1:{self.idp.port}"])
+                    self.assertEqual(connects, [f"localhost:{self.idp.port}"])
 
     def test_refusals_come_back_as_the_providers_answer(self):
         url = self.idp.microsoft_url("contoso.example")
@@ -108,8 +110,8 @@ class HttpCases:
                 status, text = self.post(idp.url("/t"))
                 self.assertEqual(status, "error", text)
                 self.assertIn(f"oauth2: cannot reach {idp.url('/t')}: ", text)
-                if name != "TLS 1.1 only":
-                    self.assertIn("certificate", text.lower())
+                self.assertIn("TLS handshake failed" if name == "TLS 1.1 only" else "certificate",
+                              text)
                 self.assertEqual(idp.requests, [])
 
     def test_redirect_and_oversized_bodies(self):
