@@ -7,6 +7,7 @@
 #include "base/stopDeadline.h"
 #include "platform/http.h"
 #include "platform/platform.h"
+#include "platform/tlsVerify_windows.h"
 #include "platform/utf16_windows.h"
 
 namespace platform {
@@ -33,6 +34,7 @@ void CALLBACK OnStatus(HINTERNET, DWORD_PTR context, DWORD status, LPVOID info, 
       if (info != nullptr && length >= sizeof(DWORD)) p->secure_flags = *static_cast<DWORD*>(info);
       return;  // the request error follows
     case WINHTTP_CALLBACK_STATUS_SENDREQUEST_COMPLETE:
+    case WINHTTP_CALLBACK_STATUS_WRITE_COMPLETE:
     case WINHTTP_CALLBACK_STATUS_HEADERS_AVAILABLE:
       p->error = 0;
       break;
@@ -83,7 +85,7 @@ std::string SecureFailureText(DWORD flags, const std::string& host) {
                WINHTTP_CALLBACK_STATUS_FLAG_CERT_WRONG_USAGE)) {
     return "certificate verification failed: the certificate is not valid for a server";
   }
-  return "the TLS handshake failed (certificate, or no TLS 1.2 or newer in common)";
+  return "TLS handshake failed (no TLS 1.2 or newer in common, or the server broke it off)";
 }
 
 // Texts an administrator can act on; WinHTTP's codes have no system message
@@ -96,7 +98,8 @@ std::string WinHttpErrorText(DWORD code, DWORD secure_flags, const std::string& 
     case ERROR_WINHTTP_CANNOT_CONNECT: text = "cannot connect"; break;
     case ERROR_WINHTTP_CONNECTION_ERROR: text = "the connection was reset"; break;
     case ERROR_WINHTTP_INVALID_SERVER_RESPONSE: text = "the server's answer is not HTTP"; break;
-    case ERROR_WINHTTP_SECURE_FAILURE: text = SecureFailureText(secure_flags, host); break;
+    case ERROR_WINHTTP_SECURE_FAILURE:
+    case ERROR_WINHTTP_SECURE_CHANNEL_ERROR: text = SecureFailureText(secure_flags, host); break;
     case ERROR_WINHTTP_SECURE_CERT_CN_INVALID:
       text = SecureFailureText(WINHTTP_CALLBACK_STATUS_FLAG_CERT_CN_INVALID, host);
       break;
@@ -238,8 +241,15 @@ norvex::Result<HttpResponse> HttpPost(std::string_view url, std::string_view for
   }
   DWORD_PTR context = reinterpret_cast<DWORD_PTR>(progress);
   DWORD never = WINHTTP_OPTION_REDIRECT_POLICY_NEVER;
+  // The certificate is checked below by the same rules as the SMTP
+  // connection's (IP addresses in the alternative names included, which not
+  // every WinHTTP matches), before the form, which holds the secrets, is sent.
+  DWORD own_checks = SECURITY_FLAG_IGNORE_UNKNOWN_CA | SECURITY_FLAG_IGNORE_CERT_CN_INVALID |
+                     SECURITY_FLAG_IGNORE_CERT_DATE_INVALID |
+                     SECURITY_FLAG_IGNORE_CERT_WRONG_USAGE;
   if (!WinHttpSetOption(request, WINHTTP_OPTION_CONTEXT_VALUE, &context, sizeof context) ||
-      !WinHttpSetOption(request, WINHTTP_OPTION_REDIRECT_POLICY, &never, sizeof never)) {
+      !WinHttpSetOption(request, WINHTTP_OPTION_REDIRECT_POLICY, &never, sizeof never) ||
+      !WinHttpSetOption(request, WINHTTP_OPTION_SECURITY_FLAGS, &own_checks, sizeof own_checks)) {
     auto err = failed(GetLastError());
     release();
     return err;
@@ -249,10 +259,32 @@ norvex::Result<HttpResponse> HttpPost(std::string_view url, std::string_view for
       L"Content-Type: application/x-www-form-urlencoded\r\nAccept: application/json\r\n";
   const DWORD form_size = static_cast<DWORD>(form.size());
   HttpResponse response;
-  bool ok = WinHttpSendRequest(request, kHeaders, static_cast<DWORD>(-1L),
-                               const_cast<char*>(form.data()), form_size, form_size, context)
+  // The headers go first (TLS set up, nothing secret sent); the form only
+  // once the certificate has passed.
+  bool ok = WinHttpSendRequest(request, kHeaders, static_cast<DWORD>(-1L), WINHTTP_NO_REQUEST_DATA,
+                               0, form_size, context)
                 ? wait_step()
                 : (error = GetLastError(), false);
+  if (ok) {
+    PCCERT_CONTEXT cert = nullptr;
+    DWORD size = sizeof cert;
+    if (!WinHttpQueryOption(request, WINHTTP_OPTION_SERVER_CERT_CONTEXT, &cert, &size) ||
+        cert == nullptr) {
+      auto err = failed(GetLastError());
+      release();
+      return err;
+    }
+    norvex::Status bad = VerifyCertificate(cert, parsed->host);
+    CertFreeCertificateContext(cert);
+    if (bad) {
+      release();
+      return norvex::Fail(where + ": " + bad->text());
+    }
+  }
+  if (ok && form_size != 0) {
+    ok = WinHttpWriteData(request, form.data(), form_size, nullptr) ? wait_step()
+                                                                    : (error = GetLastError(), false);
+  }
   ok = ok && (WinHttpReceiveResponse(request, nullptr) ? wait_step() : (error = GetLastError(), false));
   if (ok) {
     DWORD status = 0;

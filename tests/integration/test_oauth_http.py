@@ -2,6 +2,7 @@
 OpenSSL) through the oauth_probe program: the cases of http_cases.py."""
 
 import base64
+import contextlib
 import json
 import os
 import subprocess
@@ -44,16 +45,14 @@ class OAuthHttpLinux(http_cases.HttpCases, unittest.TestCase):
     def windows_path(self, path):
         return path
 
-    def system_proxy_env(self, proxy_url):
-        return dict(self.env, https_proxy=proxy_url)
-
-    def tls11_server_possible(self):
-        return True
+    @contextlib.contextmanager
+    def system_proxy(self, proxy_url):
+        yield dict(self.env, https_proxy=proxy_url)
 
     def test_no_proxy_sends_the_request_directly(self):
-        env = dict(self.env, https_proxy=self.proxy.url, no_proxy="127.0.0.1")
+        env = dict(self.env, https_proxy=self.proxy.url, no_proxy="localhost")
         seen = len(self.proxy.connects())
-        status, body = self.post(self.idp.url("/oauth/token"), env=env)
+        status, body = self.post(self.idp.url("/oauth/token", host="localhost"), env=env)
         self.assertEqual(status, 200, body)
         self.assertEqual(self.proxy.connects()[seen:], [])
 

@@ -6,12 +6,18 @@ tests/integration/test_oauth_http.py (Linux) and tests/wine/test_oauth_http.py
 
 A subclass sets in setUpClass: cls.tmp (a folder), cls.pki (trusted by the
 probe's system), and provides probe(*args, env=None) -> (exit status, output
-text) and windows_path(path) for file arguments."""
+text), windows_path(path) for file arguments, and system_proxy(url): a
+context in which the system's proxy setting names `url`, giving the
+probe's environment."""
 
 import base64
+import contextlib
 import json
 import os
+import socket
+import ssl
 import subprocess
+import threading
 import time
 import urllib.parse
 
@@ -26,6 +32,55 @@ FORM = urllib.parse.urlencode({"grant_type": "client_credentials", "client_id": 
 
 def _b64url(data):
     return base64.urlsafe_b64encode(data).rstrip(b"=").decode()
+
+
+class _TlsRecorder:
+    """A TLS server on loopback with one of the test PKI's certificates that
+    answers nothing and keeps what its clients send."""
+
+    def __init__(self, pki, cert):
+        self._ctx = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        self._ctx.load_cert_chain(*pki.cert_pair(cert))
+        self._sock = socket.socket()
+        self._sock.bind(("127.0.0.1", 0))
+        self._sock.listen(4)
+        self._sock.settimeout(0.2)
+        self.port = self._sock.getsockname()[1]
+        self._data = bytearray()
+        self._lock = threading.Lock()
+        self._done = threading.Event()
+        self._thread = threading.Thread(target=self._run, daemon=True)
+
+    def __enter__(self):
+        self._thread.start()
+        return self
+
+    def __exit__(self, *exc):
+        self._done.set()
+        self._thread.join()
+        self._sock.close()
+
+    def received(self):
+        with self._lock:
+            return bytes(self._data)
+
+    def _run(self):
+        while not self._done.is_set():
+            try:
+                conn, _ = self._sock.accept()
+            except OSError:
+                continue
+            threading.Thread(target=self._serve, args=(conn,), daemon=True).start()
+
+    def _serve(self, conn):
+        try:
+            conn.settimeout(30)
+            with self._ctx.wrap_socket(conn, server_side=True) as tls:
+                while chunk := tls.recv(65536):
+                    with self._lock:
+                        self._data += chunk
+        except OSError:
+            pass  # the client refused the certificate: what these cases want
 
 
 class HttpCases:
@@ -54,14 +109,14 @@ class HttpCases:
         return "error", first[len("error: "):]
 
     def test_token_fetched_directly_through_the_proxy_and_through_the_environment(self):
-        url = self.idp.url("/oauth/token")
-        for how, options, env in (
-                ("direct", (), None),
-                ("proxy key", ("--proxy", self.proxy.url), None),
-                ("system proxy", (), self.system_proxy_env(self.proxy.url))):
-            if env is False:
-                continue  # no system proxy setting this system can show
-            with self.subTest(how):
+        # By name: Wine's WinHTTP skips the CONNECT when the proxy's host and
+        # the server's are the same text, whatever their ports.
+        url = self.idp.url("/oauth/token", host="localhost")
+        for how, options, setting in (
+                ("direct", (), contextlib.nullcontext()),
+                ("proxy key", ("--proxy", self.proxy.url), contextlib.nullcontext()),
+                ("system proxy", (), self.system_proxy(self.proxy.url))):
+            with self.subTest(how), setting as env:
                 seen = len(self.proxy.connects())
                 status, body = self.post(url, FORM, *options, env=env)
                 self.assertEqual(status, 200, body)
@@ -77,7 +132,7 @@ class HttpCases:
                 if how == "direct":
                     self.assertEqual(connects, [])
                 else:
-                    self.assertEqual(connects, [f"127.0.0.1:{self.idp.port}"])
+                    self.assertEqual(connects, [f"localhost:{self.idp.port}"])
 
     def test_refusals_come_back_as_the_providers_answer(self):
         url = self.idp.microsoft_url("contoso.example")
@@ -96,21 +151,25 @@ class HttpCases:
                     self.assertEqual(json.loads(body)["error_codes"], [code])
 
     def test_bad_certificates_and_old_tls_are_refused(self):
-        import ssl
-        cases = [("untrusted", {"cert": "untrusted"}), ("wrong-name", {"cert": "wrong-name"})]
-        if self.tls11_server_possible():
-            cases.append(("TLS 1.1 only", {"tls_versions": (ssl.TLSVersion.TLSv1_1,
-                                                            ssl.TLSVersion.TLSv1_1)}))
-        for name, kwargs in cases:
-            with self.subTest(name), identity_provider.IdentityProvider(
-                    self.pki, os.path.join(self.tmp, "idp-" + name.split()[0]), **kwargs) as idp:
-                idp.add_generic_client("/t", "notifier", SECRET, "a@example.com")
-                status, text = self.post(idp.url("/t"))
+        # Each server keeps every byte it decrypts: the secret must not be among them.
+        for name in ("untrusted", "wrong-name"):
+            with self.subTest(name), _TlsRecorder(self.pki, name) as server:
+                url = f"https://127.0.0.1:{server.port}/t"
+                status, text = self.post(url)
                 self.assertEqual(status, "error", text)
-                self.assertIn(f"oauth2: cannot reach {idp.url('/t')}: ", text)
-                if name != "TLS 1.1 only":
-                    self.assertIn("certificate", text.lower())
-                self.assertEqual(idp.requests, [])
+                self.assertIn(f"oauth2: cannot reach {url}: ", text)
+                self.assertIn("certificate", text)
+                self.assertNotIn(SECRET.encode(), server.received())
+                self.assertNotIn(b"client_secret", server.received())
+
+        old = (ssl.TLSVersion.TLSv1_1, ssl.TLSVersion.TLSv1_1)
+        with identity_provider.IdentityProvider(self.pki, os.path.join(self.tmp, "idp-tls11"),
+                                                tls_versions=old) as idp:
+            idp.add_generic_client("/t", "notifier", SECRET, "a@example.com")
+            status, text = self.post(idp.url("/t"))
+            self.assertEqual(status, "error", text)
+            self.assertIn(f"oauth2: cannot reach {idp.url('/t')}: TLS handshake failed", text)
+            self.assertEqual(idp.requests, [])
 
     def test_redirect_and_oversized_bodies(self):
         target = self.idp.url("/oauth/token")

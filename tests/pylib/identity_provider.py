@@ -172,6 +172,9 @@ class _Handler(http.server.BaseHTTPRequestHandler):
     def do_POST(self):
         length = int(self.headers.get("Content-Length") or 0)
         raw = self.rfile.read(length) if length else b""
+        if len(raw) < length:
+            self.close_connection = True  # the client gave up before its body
+            return
         self.server.idp._handle(self, raw)
 
     def _send(self, status, body, headers=()):
