@@ -1,8 +1,9 @@
 """The real Windows .exe under Wine signing in with OAuth 2.0 (XOAUTH2) at a
 real exim on loopback, the token from the loopback identity provider over
 WinHTTP, the test CA in the prefix's ROOT store: a smaller set of the cases
-of exim_oauth_cases.py (one flow delivered, the refusals, nothing secret on
-the console). The script runs in a network namespace of its own."""
+of exim_oauth_cases.py (the Microsoft and Google flows delivered, the
+refusals, nothing secret on the console). The script runs in a network
+namespace of its own."""
 
 import os
 import subprocess
@@ -24,7 +25,7 @@ EXE = os.environ["NORVEX_EXE"]
 
 
 class OAuthWine(exim_oauth_cases.OAuthCases, unittest.TestCase):
-    flows = ("microsoft",)
+    flows = ("microsoft", "google")
     # Linux runs the proxy case; WinHTTP's proxy is set per request the same way.
     test_oauth_token_request_through_the_proxy = None
 
