@@ -8,6 +8,8 @@
 
 #include "core/configParser.h"
 #include "core/eventList.h"
+#include "core/maskSecrets.h"
+#include "core/oauth2.h"
 #include "smtp/mime.h"
 #include "logger/logger.h"
 #include "base/civil.h"
@@ -178,9 +180,19 @@ smtp::DeliverySettings MakeDeliverySettings(const MailConfiguration& config) {
   settings.port = config.GetInteger("smtp.settings.port");
   settings.username = config.GetText("smtp.auth.username");
   settings.password = config.GetText("smtp.auth.password");
-  const bool credentials = !settings.username.empty() || !settings.password.empty();
+  const bool oauth = oauth2::Configured(config);
+  const bool credentials = !settings.username.empty() || !settings.password.empty() || oauth;
   settings.implicit_tls = credentials && settings.port == 465;
   settings.helo = config.GetText("smtp.settings.helo");
+  if (oauth) {
+    // The table is read when the sign-in starts, so a setting that cannot
+    // work fails this delivery with its own text.
+    settings.oauth_token = [config](bool fresh) -> norvex::Result<smtp::BearerToken> {
+      auto oauth_settings = oauth2::ReadSettings(config);
+      if (!oauth_settings) return std::unexpected(oauth_settings.error());
+      return oauth2::ProcessTokens().Get(*oauth_settings, fresh);
+    };
+  }
   return settings;
 }
 
@@ -198,7 +210,7 @@ bool SendEventMail(const MailConfiguration& config, const std::vector<std::strin
                                     Join(contents, "\n")};
   const norvex::Status err = Deliver(config, content, ReportId(content, host), deliver);
   if (err) {
-    logger::FileErrorf("Send Mail Failed: {}", *err);
+    logger::FileErrorf("Send Mail Failed: {}", MaskSecrets(err->message, config));
     return false;
   }
   logger::FileInfof("Send Mail Successfully.");
@@ -218,7 +230,7 @@ void SendTestMail(const MailConfiguration& config, const DeliverFunc& deliver) {
   const std::string id = UniqueMessageId("test", smtp::mime::MessageIdDomain(content.from, host));
   const norvex::Status err = Deliver(config, content, id, deliver);
   if (err) {
-    logger::ConErrorf("Send Test Mail Failed: {}", *err);
+    logger::ConErrorf("Send Test Mail Failed: {}", MaskSecrets(err->message, config));
     return;
   }
   logger::ConInfof("Send Test Mail Successfully.");

@@ -3,25 +3,10 @@
 #include <string_view>
 #include <utility>
 
+#include "core/maskSecrets.h"
 #include "logger/logger.h"
 
 namespace app {
-
-namespace {
-
-// The text with every occurrence of `secret` masked: a server's reply may
-// quote what it was sent, and the status file is read by more eyes than the
-// configuration.
-std::string Masked(std::string text, const std::string& secret) {
-  constexpr std::string_view kMask = "********";
-  if (secret.empty()) return text;
-  for (size_t at = text.find(secret); at != std::string::npos;
-       at = text.find(secret, at + kMask.size()))
-    text.replace(at, secret.size(), kMask);
-  return text;
-}
-
-}  // namespace
 
 PollStatus::PollStatus(Write write, Now now) : write_(std::move(write)), now_(std::move(now)) {}
 
@@ -64,7 +49,9 @@ PollingSteps PollStatus::Observe(PollingSteps steps) {
       status_.eventsWaiting = 0;
       status_.lastMail = platform::ToLocal(now_());
     } else {
-      mailError_ = Masked(failure.Last().value_or(""), config.GetText("smtp.auth.password"));
+      // Masked where the line was made already; again here, as this file
+      // outlives the log.
+      mailError_ = core::MaskSecrets(failure.Last().value_or(""), config);
     }
     return sent;
   };

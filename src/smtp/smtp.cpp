@@ -274,11 +274,118 @@ Status Authenticate(Session& s, Mechanism mech, const DeliverySettings& settings
   return reply.error();
 }
 
+// Where the XOAUTH2 sign-in of one delivery stands.
+struct OAuthRound {
+  bool fresh = false;  // the kept token was refused: a new one is in use
+  std::optional<std::string> fresh_token;
+  bool try_new_connection = false;  // the connection ended before the new token was tried
+  bool new_connection_tried = false;
+};
+
+// A server's text on one line: control characters become spaces.
+std::string OneLine(std::string_view text) {
+  std::string out;
+  for (char c : text) out += static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? ' ' : c;
+  return out;
+}
+
+// The words of an AUTH keyword's parameters include `name`.
+bool Offers(std::string_view offered, std::string_view name) {
+  while (!offered.empty()) {
+    size_t sp = offered.find(' ');
+    if (offered.substr(0, sp) == name) return true;
+    if (sp == std::string_view::npos) break;
+    offered.remove_prefix(sp + 1);
+  }
+  return false;
+}
+
+// One AUTH XOAUTH2 exchange. A refusal comes as a 334 whose text is a
+// base64 JSON error, answered with an empty line, then the final reply; its
+// error goes into the failure text.
+Status SendXoauth2(Conn& conn, const DeliverySettings& settings, const std::string& token,
+                   bool& refused, bool& answered) {
+  refused = answered = false;
+  const std::string initial =
+      "user=" + settings.username + "\x01" "auth=Bearer " + token + "\x01\x01";
+  auto reply = conn.Cmd(0, "AUTH XOAUTH2 " + Base64Encode(initial));
+  answered = reply.has_value();
+  std::string server_error;
+  if (reply && reply->code == 334) {
+    auto decoded = Base64Decode(reply->text);
+    server_error = OneLine(decoded ? *decoded : reply->text);
+    reply = conn.Cmd(0, "");
+  }
+  if (!reply) return reply.error();
+  if (reply->code == 235) return std::nullopt;
+  if (reply->code == 334) {
+    (void)conn.Cmd(501, "*");  // a second challenge has no meaning here
+  }
+  refused = reply->code == 535 || !server_error.empty();
+  std::string text = fmt::format("{}the server refused the XOAUTH2 sign-in of {}: {:03d} {}",
+                                 kPrefix, Quote(settings.username), reply->code, reply->text);
+  if (!server_error.empty()) text += fmt::format(" (its error: {})", server_error);
+  return norvex::MakeError(std::move(text));
+}
+
+// The XOAUTH2 sign-in on a session under TLS. A refused kept token is
+// replaced by a new one once: on this connection while it is open, else the
+// caller opens another.
+Status SignInXoauth2(Session& s, const DeliverySettings& settings, OAuthRound& round) {
+  Conn& conn = *s.conn;
+  if (!conn.stream().IsTls()) {
+    Quit(conn);
+    return norvex::MakeError(fmt::format(
+        "{}the XOAUTH2 sign-in goes only over TLS, and the server offers no STARTTLS: use the "
+        "server's port for STARTTLS (587) or TLS (465) in smtp.settings.port",
+        kPrefix));
+  }
+  auto auth = s.extensions.find("AUTH");
+  if (auth == s.extensions.end() || !Offers(auth->second, "XOAUTH2")) {
+    Quit(conn);
+    return norvex::MakeError(fmt::format(
+        "{}the server offers no XOAUTH2 sign-in after TLS ({})", kPrefix,
+        auth == s.extensions.end() ? std::string("it offers no AUTH at all")
+                                   : "it offers AUTH " + auth->second));
+  }
+  for (;;) {
+    BearerToken token;
+    if (round.fresh_token) {
+      token.value = *round.fresh_token;
+    } else {
+      auto got = settings.oauth_token(round.fresh);
+      if (!got) {
+        Quit(conn);
+        return got.error();
+      }
+      token = std::move(*got);
+      if (round.fresh) round.fresh_token = token.value;
+    }
+    bool refused = false, answered = false;
+    Status st = SendXoauth2(conn, settings, token.value, refused, answered);
+    if (!st) return std::nullopt;
+    if (round.fresh && !answered && conn.broken() && !round.new_connection_tried) {
+      // The server hung up after refusing the kept token.
+      round.try_new_connection = true;
+      return st;
+    }
+    if (!refused || !token.kept || round.fresh) {
+      if (!conn.broken()) Quit(conn);
+      return st;
+    }
+    round.fresh = true;
+    if (conn.broken()) {
+      round.try_new_connection = true;
+      return st;
+    }
+  }
+}
+
 // Opens a connection and takes it up to the mail transaction. `mech` holds
 // the mechanism chosen on the first connection; a reconnect authenticates
 // with it whatever the new AUTH list says.
 Result<Session> Open(const DeliverySettings& settings, const Timeouts& timeouts,
-                     std::optional<Mechanism>& mech, bool reconnect) {
+                     std::optional<Mechanism>& mech, bool reconnect, OAuthRound& round) {
   // A NUL would cut the name that TLS checks the certificate against.
   for (char c : settings.host) {
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
@@ -323,6 +430,10 @@ Result<Session> Open(const DeliverySettings& settings, const Timeouts& timeouts,
       return std::unexpected(*st);
     }
     if (auto st = Ehlo(s)) return std::unexpected(*st);
+  }
+  if (settings.oauth_token) {
+    if (auto st = SignInXoauth2(s, settings, round)) return std::unexpected(*st);
+    return s;
   }
   if (!reconnect && !settings.username.empty()) {
     if (auto auth = s.extensions.find("AUTH"); auth != s.extensions.end()) {
@@ -399,7 +510,7 @@ Status MailFrom(Session& s, const std::string& from) {
 // The transaction from the envelope on. `s` may be replaced by a new
 // connection when the server closes the first one at MAIL FROM.
 Status Transaction(Session& s, const Message& message, const DeliverySettings& settings,
-                   const Timeouts& timeouts, std::optional<Mechanism>& mech) {
+                   const Timeouts& timeouts, std::optional<Mechanism>& mech, OAuthRound& round) {
   auto envelope = MakeEnvelope(message);
   if (!envelope) return envelope.error();
   if (s.hello_error) return s.hello_error;
@@ -408,7 +519,7 @@ Status Transaction(Session& s, const Message& message, const DeliverySettings& s
     if (!s.conn->eof()) return st;
     // Servers drop idle or overloaded connections here; one fresh
     // connection is worth a try, more would only hammer a failing server.
-    auto again = Open(settings, timeouts, mech, /*reconnect=*/true);
+    auto again = Open(settings, timeouts, mech, /*reconnect=*/true, round);
     if (!again) return st;
     s = std::move(*again);
     if (s.hello_error) return s.hello_error;
@@ -442,9 +553,17 @@ Status Transaction(Session& s, const Message& message, const DeliverySettings& s
 norvex::Status DeliverMessage(const DeliverySettings& settings, const Message& message,
                               const Timeouts& timeouts) {
   std::optional<Mechanism> mech;
-  auto session = Open(settings, timeouts, mech, /*reconnect=*/false);
+  OAuthRound round;
+  auto session = Open(settings, timeouts, mech, /*reconnect=*/false, round);
+  if (!session && round.try_new_connection) {
+    // The server hung up on the refused kept token; the new one gets a new
+    // connection.
+    round.try_new_connection = false;
+    round.new_connection_tried = true;
+    session = Open(settings, timeouts, mech, /*reconnect=*/false, round);
+  }
   if (!session) return session.error();
-  Status status = Transaction(*session, message, settings, timeouts, mech);
+  Status status = Transaction(*session, message, settings, timeouts, mech, round);
   // After a failed EHLO and HELO there is no session to end politely; after
   // a network failure or time-out nobody would answer QUIT.
   if (!session->hello_error && !session->conn->broken()) Quit(*session->conn);

@@ -1,8 +1,10 @@
 #pragma once
 // Delivery of one composed message over SMTP: STARTTLS or implicit TLS,
-// authentication (PLAIN, LOGIN, CRAM-MD5), envelope and transaction.
+// authentication (PLAIN, LOGIN, CRAM-MD5, or XOAUTH2 with a bearer token),
+// envelope and transaction.
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,16 +12,26 @@
 
 namespace smtp {
 
+// An OAuth 2.0 access token, and whether it was kept from an earlier request
+// (a refused kept token is worth one new one; a refused new one is not).
+struct BearerToken {
+  std::string value;
+  bool kept = false;
+};
+
 struct DeliverySettings {
   std::string host;
   int64_t port = 0;
-  std::string username;
+  std::string username;  // with oauth_token: the mailbox
   std::string password;
   bool implicit_tls = false;
   // The name given in EHLO and HELO: a domain name or an address literal
   // ("[192.0.2.10]", "[IPv6:2001:db8::1]"); empty gives "localhost". Any
   // other text fails the delivery before it connects.
   std::string helo;
+  // Set: sign in with XOAUTH2 only, and only under TLS; the password is never
+  // sent. Called when the sign-in starts; `fresh` asks for a new token.
+  std::function<norvex::Result<BearerToken>(bool fresh)> oauth_token = {};
 };
 
 // The message as composed: the From and To values as configured (before any

@@ -10,6 +10,12 @@ temporary folder, and one daemon serving every case of a test script:
     wrong_name      587             STARTTLS, certificate for    PLAIN LOGIN
                                     mail.wrong-name.invalid
     implicit_tls    465 (always)    TLS from the first byte      PLAIN LOGIN
+    xoauth2         587             STARTTLS                     XOAUTH2
+
+XOAUTH2 accepts a bearer token listed, unexpired, for that mailbox in
+`tokens_file` ("<token> <expiry in Unix seconds> <mailbox>" per line, as
+identity_provider.IdentityProvider writes it: give it `oauth_dir` as its
+folder). The file is read afresh at each sign-in.
 
 The client speaks implicit TLS on port 465 only, so that port is the real 465:
 call enter_private_network() first thing in a test script, which re-runs the
@@ -85,7 +91,7 @@ def _free_port():
 
 
 # Advertised only once TLS is up ($tls_in_cipher set), and per port.
-_AUTHENTICATORS = """
+_AUTHENTICATORS = r"""
 plain:
   driver = plaintext
   public_name = PLAIN
@@ -101,6 +107,22 @@ login:
   server_condition = ${if and {{eq{$auth1}{TEST_USER}}{eq{$auth2}{TEST_PASSWORD}}}}
   server_set_id = $auth1
   server_advertise_condition = ${if and {{def:tls_in_cipher}{inlist{$received_port}{LOGIN_PORTS}}}}
+
+# The initial response "user=<mailbox>\x01auth=Bearer <token>\x01\x01" holds no
+# NUL, so it all lands in $auth1. The token's line must say "<token> <expiry>
+# <mailbox>" with an expiry still ahead. The file is read afresh each time:
+# a lookup would keep the file it opened first for the whole connection, and
+# a new token written since (the provider replaces the file) would be missed.
+xoauth2:
+  driver = plaintext
+  public_name = XOAUTH2
+  server_prompts = :
+  server_condition = ${if and {\
+    {match{$auth1}{\N^user=([^\x01]+)\x01auth=Bearer ([^\x01 ]+)\x01\x01$\N}}\
+    {match{${readfile{TOKENS_FILE}}}{\N(?m)^\N${rxquote:$2}\N (\d+) \N${rxquote:$1}\N$\N}}\
+    {>{$1}{$tod_epoch}}}}
+  server_set_id = ${if match{$auth1}{\N^user=([^\x01]+)\x01\N}{$1}{}}
+  server_advertise_condition = ${if and {{def:tls_in_cipher}{inlist{$received_port}{XOAUTH2_PORTS}}}}
 
 cram_md5:
   driver = cram_md5
@@ -120,11 +142,14 @@ class EximServer:
         self.dir = tempfile.mkdtemp(prefix="norvex-exim-")
         self.pki = pki
         self.ports = {name: _free_port() for name in
-                      ("plain", "plain_auth", "login_only", "cram", "wrong_name")}
+                      ("plain", "plain_auth", "login_only", "cram", "wrong_name", "xoauth2")}
         if in_private_network():
             self.ports["implicit_tls"] = 465
         self.maildir = os.path.join(self.dir, "mail")
         self.log_dir = os.path.join(self.dir, "log")
+        # Readable by the exim user: the identity provider writes its tokens here.
+        self.oauth_dir = os.path.join(self.dir, "oauth")
+        self.tokens_file = os.path.join(self.oauth_dir, "idp-tokens.txt")
         self.proc = None
 
     def __enter__(self):
@@ -146,7 +171,8 @@ class EximServer:
         owner = pwd.getpwnam(EXIM_USER)
         os.chmod(self.dir, 0o755)  # the exim user reads the configuration
         private = os.path.join(self.dir, "private")
-        for d in (private, os.path.join(self.dir, "spool"), self.log_dir, self.maildir):
+        for d in (private, os.path.join(self.dir, "spool"), self.log_dir, self.maildir,
+                  self.oauth_dir):
             os.makedirs(d, exist_ok=True)
         for which in ("good", "wrong-name"):
             for src, ext in zip(self.pki.cert_pair(which), (".pem", ".key")):
@@ -223,6 +249,8 @@ TEST_PASSWORD = {PASSWORD}
 PLAIN_PORTS = {":".join(map(str, plain_ports))}
 LOGIN_PORTS = {":".join(map(str, login_ports))}
 CRAM_PORTS = {p["cram"]}
+XOAUTH2_PORTS = {p["xoauth2"]}
+TOKENS_FILE = {self.tokens_file}
 
 exim_path = {EXIM}
 primary_hostname = mail.example.test

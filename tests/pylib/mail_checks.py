@@ -13,8 +13,9 @@ ERROR = b"\x1b[31m[ERROR]\x1b[0m "
 
 
 def write_config(conf_dir, mails=(), sender="", host="", port=None, username=None,
-                 password=None, helo=None):
-    """corvane.toml with the given values; None leaves a key out."""
+                 password=None, helo=None, oauth2=None):
+    """corvane.toml with the given values; None leaves a key out. `oauth2`:
+    the keys of [smtp.oauth2] as a dict."""
     os.makedirs(conf_dir, exist_ok=True)
 
     def text(value):  # a TOML basic string; JSON's escapes are TOML's
@@ -32,6 +33,8 @@ def write_config(conf_dir, mails=(), sender="", host="", port=None, username=Non
         lines.append(f"username = {text(username)}")
     if password is not None:
         lines.append(f"password = {text(password)}")
+    if oauth2 is not None:
+        lines += ['', '[smtp.oauth2]'] + [f"{k} = {text(v)}" for k, v in oauth2.items()]
     with open(os.path.join(conf_dir, "corvane.toml"), "w", encoding="utf-8") as f:
         f.write("\n".join(lines) + "\n")
 

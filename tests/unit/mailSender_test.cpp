@@ -162,6 +162,33 @@ TEST(DeliverySettings, ImplicitTlsOnlyWithCredentialsOnPort465) {
   EXPECT_FALSE(none.implicit_tls);
 }
 
+TEST(DeliverySettings, OAuthSignInWhenAClientIdOrAKeyFileIsSet) {
+  struct Case {
+    std::string oauth2;  // the [smtp.oauth2] table
+    bool oauth;
+  } cases[] = {
+      {"client_id = \"app\"", true},
+      {"KEY_FILE = \"key.json\"", true},
+      {"client_secret = \"s\"\ntenant = \"t\"\nprovider = \"microsoft\"", false},
+      {"client_id = \"\"\nkey_file = \"\"", false},
+  };
+  for (const auto& c : cases) {
+    const smtp::DeliverySettings s = core::MakeDeliverySettings(
+        Config("[smtp.settings]\nhost = \"mail.example.com\"\nport = 465\n[smtp.oauth2]\n" +
+               c.oauth2 + "\n"));
+    EXPECT_EQ(static_cast<bool>(s.oauth_token), c.oauth) << c.oauth2;
+    EXPECT_EQ(s.implicit_tls, c.oauth) << c.oauth2;
+  }
+  // A setting that cannot work fails the sign-in with its own text.
+  const smtp::DeliverySettings s = core::MakeDeliverySettings(
+      Config("[smtp.auth]\nusername = \"box@example.com\"\n[smtp.oauth2]\nclient_id = \"app\"\n"
+             "client_secret = \"s\"\nprovider = \"microsoft\"\n"));
+  auto token = s.oauth_token(false);
+  ASSERT_FALSE(token);
+  EXPECT_EQ(token.error().message,
+            "oauth2: set smtp.oauth2.tenant to the Microsoft 365 tenant (its id or its domain)");
+}
+
 TEST(SendEventMail, ConfiguredSenderRecipientsAndServer) {
   const core::MailConfiguration config = Config(
       "[receivers]\nmails = [\"a@example.com\", \"Ops Team <ops@example.com>\", \"a@example.com\"]\n"

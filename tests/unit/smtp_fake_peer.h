@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -27,6 +28,8 @@ inline constexpr char kHang[] = "<hang>";     // never answer; wait for the clie
 inline constexpr char kGaveUp[] = "<gave up>";
 inline constexpr char kNotTls[] = "<not-tls>";  // after this reply, refuse TLS and keep what comes
 inline constexpr char kSilent[] = "<silent>";  // no reply; the next line is served as usual
+// After a reply: from then on the peer speaks TLS (PeerScript::start_tls).
+inline constexpr char kTls[] = "<tls>";
 // Before a reply: it goes out after kLaterPause.
 inline constexpr char kLater[] = "<later>";
 inline constexpr auto kLaterPause = std::chrono::milliseconds(500);
@@ -35,10 +38,15 @@ struct PeerScript {
   std::string greeting = "220 fake.test ESMTP";
   // The EHLO reply, one element per line, codes and separators included.
   std::vector<std::string> ehlo = {"250-fake.test", "250-8BITMIME", "250 SMTPUTF8"};
-  // Replies to lines that start with the given text (first match wins).
+  // Replies to lines that start with the given text (first match wins; ""
+  // matches the empty line only).
+  // "{line}" in a reply stands for the line received.
   // A reply may hold several lines separated by "\r\n", and may be one of
-  // the actions above or end with "\r\n" + kNotTls (the greeting, too).
+  // the actions above or end with "\r\n" + kNotTls (the greeting, too) or
+  // "\r\n" + kClose (hang up after the reply).
   std::vector<std::pair<std::string, std::string>> replies;
+  // The server side of TLS, for a reply that ends with "\r\n" + kTls.
+  std::function<std::unique_ptr<platform::Stream>(std::unique_ptr<platform::Stream>)> start_tls;
 };
 
 class FakePeer {
@@ -90,7 +98,7 @@ class FakePeer {
       ++connections_;
       transcript_.push_back("#" + std::to_string(connections_));
       const PeerScript& script = scripts_[std::min<size_t>(connections_ - 1, scripts_.size() - 1)];
-      Serve(**stream, script);
+      Serve(*stream, script);
     }
   }
 
@@ -157,18 +165,28 @@ class FakePeer {
     }
   }
 
-  void Serve(platform::Stream& s, const PeerScript& script) {
+  void Serve(std::unique_ptr<platform::Stream>& stream, const PeerScript& script) {
     buffer_.clear();
-    if (!Reply(s, script.greeting)) return;
+    if (!Reply(*stream, script.greeting)) return;
     std::string line;
-    while (ReadLine(s, line)) {
+    while (ReadLine(*stream, line)) {
+      platform::Stream& s = *stream;
       transcript_.push_back(line);
       std::string reply = DefaultReply(line, script);
       for (const auto& [prefix, r] : script.replies) {
-        if (line.compare(0, prefix.size(), prefix) == 0) {
+        if (prefix.empty() ? line.empty() : line.compare(0, prefix.size(), prefix) == 0) {
           reply = r;
           break;
         }
+      }
+      if (size_t at = reply.find("{line}"); at != std::string::npos) reply.replace(at, 6, line);
+      const std::string tls_suffix = std::string("\r\n") + kTls;
+      if (reply.ends_with(tls_suffix)) {
+        if (!Send(s, reply.substr(0, reply.size() - tls_suffix.size()))) return;
+        transcript_.push_back(kTls);
+        stream = script.start_tls(std::move(stream));
+        if (!stream) return;
+        continue;
       }
       if (!Reply(s, reply)) return;
       if (line == "DATA" && reply.starts_with("354")) {
@@ -199,6 +217,10 @@ class FakePeer {
       return false;
     }
     std::string text = reply;
+    if (text.ends_with(std::string("\r\n") + kClose)) {
+      Send(s, text.substr(0, text.size() - 2 - std::string(kClose).size()));
+      return false;
+    }
     bool not_tls = text.ends_with(std::string("\r\n") + kNotTls);
     if (not_tls) text.resize(text.size() - 2 - std::string(kNotTls).size());
     if (!Send(s, text)) return false;
