@@ -19,7 +19,7 @@ namespace core {
 struct LatestEventId {
   int64_t MdEventId = -1;
   int64_t EventId = -1;
-  std::optional<int64_t> Epoch;
+  std::optional<int64_t> Epoch = std::nullopt;
   bool operator==(const LatestEventId&) const = default;
 };
 

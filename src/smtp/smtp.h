@@ -28,7 +28,7 @@ struct DeliverySettings {
   // The name given in EHLO and HELO: a domain name or an address literal
   // ("[192.0.2.10]", "[IPv6:2001:db8::1]"); empty gives "localhost". Any
   // other text fails the delivery before it connects.
-  std::string helo;
+  std::string helo = {};
   // Set: sign in with XOAUTH2 only, and only under TLS; the password is never
   // sent. Called when the sign-in starts; `fresh` asks for a new token.
   std::function<norvex::Result<BearerToken>(bool fresh)> oauth_token = {};

@@ -228,9 +228,13 @@ TEST(HeaderField, NoLongLineHoldsTwoEncodedWords) {
   for (const Case& c : cases) {
     const std::string field = Field(c.name, c.values);
     for (auto [length, words] : LineShapes(field)) {
-      if (length > 76) EXPECT_LE(words, 1u) << field;
+      if (length > 76) {
+        EXPECT_LE(words, 1u) << field;
+      }
       // With a word, past 76 only as far as the field name and one word of 75 reach.
-      if (words > 0) EXPECT_LE(length, std::max<size_t>(76, c.name.size() + 2 + 75)) << field;
+      if (words > 0) {
+        EXPECT_LE(length, std::max<size_t>(76, c.name.size() + 2 + 75)) << field;
+      }
     }
   }
 }

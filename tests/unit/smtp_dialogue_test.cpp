@@ -493,7 +493,9 @@ TEST(SmtpHelo, TheConfiguredNameGoesOutInEhloAndHelo) {
     const Lines commands = Commands(peer.Transcript());
     ASSERT_GE(commands.size(), 3u);
     EXPECT_EQ(commands[1], "EHLO notifier.example.com");
-    if (script.ehlo.empty()) EXPECT_EQ(commands[2], "HELO notifier.example.com");
+    if (script.ehlo.empty()) {
+      EXPECT_EQ(commands[2], "HELO notifier.example.com");
+    }
   }
 }
 
