@@ -55,6 +55,7 @@ class OAuthCases:
     assert_clean_session = exim_cases.EximCases.assert_clean_session
     delivered = exim_cases.EximCases.delivered
     check_test_mail = exim_cases.EximCases.check_test_mail
+    check_auto_fields = exim_cases.EximCases.check_auto_fields
 
     # --- Settings ------------------------------------------------------------------
 
