@@ -314,8 +314,9 @@ norvex::Result<std::string> ReportMessageId(const Content& content, std::string_
     lengths.push_back(fmt::format("{}:", part.size()));
     parts.push_back(part);
   };
+  const std::string count = std::to_string(content.to.size());  // outlives its view
   add(installation);
-  add(std::to_string(content.to.size()));
+  add(count);
   for (const std::string& to : content.to) add(to);
   add(content.subject);
   add(content.body);

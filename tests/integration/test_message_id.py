@@ -48,7 +48,7 @@ class MessageId(unittest.TestCase):
         msgs = self.server.wait_for_messages(count, timeout=service_runs.POLL_LIMIT)
         self.assertEqual(len(msgs), count)
         service_runs.wait_until(
-            lambda: self.notifier.progress() == b'{"MdEventId":-1,"EventId":2}', 10,
+            lambda: self.notifier.progress_id() == 2, 10,
             "the progress file")
         self.assertEqual(self.notifier.stop(signal.SIGTERM), 0)
         return msgs[-1]["data"]

@@ -193,9 +193,9 @@ class OAuthServiceCases:
         notifier = self.start_service(controller)
 
         def progress(event_id):
-            expected = f'{{"MdEventId":-1,"EventId":{event_id}}}'.encode()
-            service_runs.wait_until(lambda: notifier.progress() == expected,
-                                    service_runs.POLL_LIMIT, f"progress {event_id}")
+            service_runs.wait_until(
+                lambda: service_runs.progress_id(notifier.progress()) == event_id,
+                service_runs.POLL_LIMIT, f"progress {event_id}")
 
         progress(1)
         controller.add("second")
