@@ -3,6 +3,7 @@
 // line break or a NUL.
 
 #include "fuzzSupport.h"
+#include "base/text.h"
 #include "smtp/address.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -12,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(address->find('@') != std::string::npos);
     FUZZ_CHECK(address->find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos);
   }
-  const std::string quoted = smtp::Quote(text);
+  const std::string quoted = norvex::Quote(text);
   FUZZ_CHECK(quoted.size() >= 2 && quoted.front() == '"' && quoted.back() == '"');
   FUZZ_CHECK(fuzz::ValidUtf8(quoted));
   return 0;

@@ -1,6 +1,6 @@
 #pragma once
-// Small text routines shared by every layer: UTF-8 decoding, Go's %q quoting
-// and ASCII letter case.
+// Small text routines shared by every layer: UTF-8 decoding, quoting a text
+// for a message, and ASCII letter case.
 
 #include <cstddef>
 #include <string>
@@ -22,7 +22,8 @@ inline size_t Utf8Length(std::string_view s) {
 // Appends `r` (at most U+10FFFF) in UTF-8.
 void AppendUtf8(std::string& out, char32_t r);
 
-// `s` in double quotes with backslash escapes, as Go's %q writes a text: a
+// `s` in double quotes with backslash escapes, so that whatever it holds
+// shows on one line and unambiguously: a
 // quote or a backslash gets a backslash before it; control characters
 // ("\n", "\x01"), invisible characters beyond ASCII ("\u00a0") and each byte
 // that is not part of a well-formed UTF-8 character ("\xff") are escaped.

@@ -1,6 +1,8 @@
-// The progress file. Its rules (which numbers are integers, how keys match,
-// what a type error leaves behind, the error texts) follow Go's
-// encoding/json to the byte.
+// The progress file. Its rules are the file's own and stay fixed, as files
+// written by every release must read alike: a field takes only a plain
+// integer in the int64 range, a key matches its field exactly or else without
+// regard to ASCII case, a value of the wrong type leaves its field alone while
+// the rest is read, and the error texts name what was met and where.
 #include "core/latestEventId.h"
 
 #include <charconv>
@@ -38,7 +40,8 @@ std::string QuoteChar(unsigned char c) {
   return fmt::format("'\\x{:02x}'", c);
 }
 
-// Where a syntax error was met, in the words of Go's encoding/json.
+// Where a syntax error was met, in the fixed words of the progress file's
+// error texts.
 std::string ContextText(json::Context context, const json::SyntaxError& e) {
   using json::Context;
   switch (context) {

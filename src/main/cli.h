@@ -74,7 +74,8 @@ class Command {
   bool help_ = false;
 };
 
-// Go-style boolean text: 1 t T TRUE true True, 0 f F FALSE false False.
+// A flag's boolean value: 1 t T TRUE true True are true, 0 f F FALSE false
+// False are false; any other text is an error.
 [[nodiscard]] norvex::Result<bool> ParseBool(std::string_view text);
 
 // The notice for a program started from the Windows desktop shell.

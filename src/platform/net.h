@@ -50,8 +50,8 @@ class Stream {
   virtual bool IsTls() const = 0;
 };
 
-// Splits "host:port" the way Go's net.SplitHostPort does: an IPv6 host must
-// be in square brackets ("[::1]:25"); a bare one ("::1:25") fails with
+// Splits "host:port" at its last colon; an IPv6 host must be in square
+// brackets ("[::1]:25"), which are removed; a bare one ("::1:25") fails with
 // "address ::1:25: too many colons in address".
 [[nodiscard]] norvex::Result<std::pair<std::string, std::string>> SplitHostPort(std::string_view address);
 

@@ -18,7 +18,8 @@ namespace {
 
 static_assert(sizeof(Address::bytes) >= sizeof(sockaddr_storage));
 
-// Go-style text of an errno: "connection refused".
+// The system's text of an errno with its first letter in lower case, so it
+// reads as the end of a sentence: "connection refused".
 std::string ErrnoText(int code) {
   std::string text = std::strerror(code);
   if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));

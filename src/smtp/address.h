@@ -28,7 +28,4 @@ struct Mailbox {
 // The address part of the mailbox in `value` (ParseMailboxParts(value).address).
 [[nodiscard]] norvex::Result<std::string> ParseMailbox(std::string_view value);
 
-// Go's %q, under the name the mail code has always used.
-using norvex::Quote;
-
 }  // namespace smtp

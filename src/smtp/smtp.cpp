@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/net.h"
+#include "base/text.h"
 #include "smtp/address.h"
 #include "smtp/base64.h"
 #include "smtp/heloName.h"
@@ -323,7 +324,7 @@ Status SendXoauth2(Conn& conn, const DeliverySettings& settings, const std::stri
   }
   refused = reply->code == 535 || !server_error.empty();
   std::string text = fmt::format("{}the server refused the XOAUTH2 sign-in of {}: {:03d} {}",
-                                 kPrefix, Quote(settings.username), reply->code, reply->text);
+                                 kPrefix, norvex::Quote(settings.username), reply->code, reply->text);
   if (!server_error.empty()) text += fmt::format(" (its error: {})", server_error);
   return norvex::MakeError(std::move(text));
 }
@@ -390,11 +391,11 @@ Result<Session> Open(const DeliverySettings& settings, const Timeouts& timeouts,
   for (char c : settings.host) {
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
       return norvex::Fail(fmt::format("{}invalid host {}: control character in host name", kPrefix,
-                                      Quote(settings.host)));
+                                      norvex::Quote(settings.host)));
     }
   }
   if (std::string problem = HeloNameProblem(settings.helo); !settings.helo.empty() && !problem.empty()) {
-    return norvex::Fail(fmt::format("{}invalid HELO name {}: {}", kPrefix, Quote(settings.helo), problem));
+    return norvex::Fail(fmt::format("{}invalid HELO name {}: {}", kPrefix, norvex::Quote(settings.helo), problem));
   }
   std::string address = fmt::format("{}:{}", settings.host, settings.port);
   auto stream = platform::Dial(address, timeouts.connect);
@@ -478,7 +479,7 @@ Result<std::string> EnvelopeAddress(const std::string& value) {
   auto address = ParseMailbox(value);
   if (!address) {
     return norvex::Fail(
-        fmt::format("{}invalid address {}: {}", kPrefix, Quote(value), address.error().message));
+        fmt::format("{}invalid address {}: {}", kPrefix, norvex::Quote(value), address.error().message));
   }
   return address;
 }

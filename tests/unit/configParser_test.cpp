@@ -333,7 +333,7 @@ TEST(LoadConfiguration, MissingFileIsLoggedWithTheFolderQuoted) {
 }
 
 TEST(LoadConfiguration, NotFoundTextQuotesTheFolderList) {
-  // None of these folders exists; the text shows each as Go's %q would.
+  // None of these folders exists; the text shows each quoted, with backslash escapes.
   const std::pair<std::string, std::string> cases[] = {
       {"C:\\Program Files\\Trevalon\\missing", R"("[C:\\Program Files\\Trevalon\\missing]")"},
       {"/no-such-norvex/a\"b", R"("[/no-such-norvex/a\"b]")"},

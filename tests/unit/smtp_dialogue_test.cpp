@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/text.h"
 #include "smtp/address.h"
 #include "smtp/base64.h"
 #include "smtp/smtp.h"
@@ -90,7 +91,7 @@ TEST(SmtpDialogue, MessageTextIsDotStuffedWithCrLfLineEnds) {
     auto st = smtp::DeliverMessage(Settings(peer), Mail({"ops@example.com"}, "n@example.com", c.text),
                                    Quick());
     EXPECT_EQ(ErrorText(st), "(success)");
-    EXPECT_EQ(DataOf(peer.Transcript()), c.wire) << "text: " << smtp::Quote(c.text);
+    EXPECT_EQ(DataOf(peer.Transcript()), c.wire) << "text: " << norvex::Quote(c.text);
   }
 }
 
@@ -476,7 +477,7 @@ TEST(SmtpConnect, HostWithAControlCharacterIsRefusedBeforeConnecting) {
     smtp::DeliverySettings settings = Settings(peer);
     settings.host = host;
     EXPECT_EQ(ErrorText(smtp::DeliverMessage(settings, Mail(), Quick())),
-              "smtp: invalid host " + smtp::Quote(host) + ": control character in host name");
+              "smtp: invalid host " + norvex::Quote(host) + ": control character in host name");
   }
   EXPECT_EQ(peer.connections(), 0);
 }
@@ -549,7 +550,7 @@ TEST(SmtpHelo, OnlyDomainNamesAndAddressLiteralsPass) {
     smtp::DeliverySettings settings = Settings(peer);
     settings.helo = r.name;
     EXPECT_EQ(ErrorText(smtp::DeliverMessage(settings, Mail(), Quick())),
-              "smtp: invalid HELO name " + smtp::Quote(r.name) + ": " + r.why);
+              "smtp: invalid HELO name " + norvex::Quote(r.name) + ": " + r.why);
   }
   // Refused before connecting: nothing of the name reaches the wire.
   EXPECT_EQ(peer.connections(), 0);

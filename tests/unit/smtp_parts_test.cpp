@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/net.h"
+#include "base/text.h"
 #include "smtp/address.h"
 #include "smtp/base64.h"
 #include "smtp/hmac_md5.h"
@@ -79,18 +80,18 @@ TEST(SmtpMailbox, DisplayNameIsReadWithoutQuotesAndComments) {
 }
 
 TEST(SmtpQuote, EscapesLikeGo) {
-  EXPECT_EQ(smtp::Quote(""), "\"\"");
-  EXPECT_EQ(smtp::Quote("a\"b\\c"), "\"a\\\"b\\\\c\"");
-  EXPECT_EQ(smtp::Quote("tab\there\r\n"), "\"tab\\there\\r\\n\"");
-  EXPECT_EQ(smtp::Quote(std::string("\x01\x7f", 2)), "\"\\x01\\x7f\"");
-  EXPECT_EQ(smtp::Quote("J\xc3\xb6rg"), "\"J\xc3\xb6rg\"");  // printable UTF-8 stays
-  EXPECT_EQ(smtp::Quote("\xff"), "\"\\xff\"");
+  EXPECT_EQ(norvex::Quote(""), "\"\"");
+  EXPECT_EQ(norvex::Quote("a\"b\\c"), "\"a\\\"b\\\\c\"");
+  EXPECT_EQ(norvex::Quote("tab\there\r\n"), "\"tab\\there\\r\\n\"");
+  EXPECT_EQ(norvex::Quote(std::string("\x01\x7f", 2)), "\"\\x01\\x7f\"");
+  EXPECT_EQ(norvex::Quote("J\xc3\xb6rg"), "\"J\xc3\xb6rg\"");  // printable UTF-8 stays
+  EXPECT_EQ(norvex::Quote("\xff"), "\"\\xff\"");
   // Bytes that start no valid character are escaped one by one, so the
   // output is always valid UTF-8.
-  EXPECT_EQ(smtp::Quote("\xff\xb4\x87"), "\"\\xff\\xb4\\x87\"");
-  EXPECT_EQ(smtp::Quote("\xf5\x80\x80\x80"), "\"\\xf5\\x80\\x80\\x80\"");
-  EXPECT_EQ(smtp::Quote("\xc3"), "\"\\xc3\"");
-  EXPECT_EQ(smtp::Quote("\xf0\x9f\x92\xbe"), "\"\xf0\x9f\x92\xbe\"");
+  EXPECT_EQ(norvex::Quote("\xff\xb4\x87"), "\"\\xff\\xb4\\x87\"");
+  EXPECT_EQ(norvex::Quote("\xf5\x80\x80\x80"), "\"\\xf5\\x80\\x80\\x80\"");
+  EXPECT_EQ(norvex::Quote("\xc3"), "\"\\xc3\"");
+  EXPECT_EQ(norvex::Quote("\xf0\x9f\x92\xbe"), "\"\xf0\x9f\x92\xbe\"");
 }
 
 TEST(SmtpBase64, RoundTripsTheRfc4648Vectors) {
