@@ -99,4 +99,18 @@ std::string LowerAscii(std::string_view s) {
   return out;
 }
 
+std::string OneLine(std::string_view text, size_t max) {
+  std::string out;
+  for (char c : text) {
+    if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f) {
+      if (!out.empty() && out.back() != ' ') out += ' ';
+    } else {
+      out += c;
+    }
+  }
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  if (out.size() > max) out = out.substr(0, max) + "...";
+  return out;
+}
+
 }  // namespace norvex

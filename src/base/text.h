@@ -29,6 +29,11 @@ void AppendUtf8(std::string& out, char32_t r);
 // that is not part of a well-formed UTF-8 character ("\xff") are escaped.
 std::string Quote(std::string_view s);
 
+// A peer's text (a server's reply, a provider's error) fit for one log line:
+// each run of blanks and control characters becomes one space, none at the
+// ends, and past `max` bytes the rest is cut and "..." stands for it.
+std::string OneLine(std::string_view text, size_t max = 1000);
+
 // `s` with the ASCII letters A-Z lowered; every other byte stays.
 std::string LowerAscii(std::string_view s);
 

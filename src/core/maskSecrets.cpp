@@ -6,7 +6,7 @@
 
 #include "core/configParser.h"
 #include "core/oauth2.h"
-#include "smtp/base64.h"
+#include "base/base64.h"
 
 namespace core {
 namespace {
@@ -50,8 +50,8 @@ std::string MaskSecrets(std::string text, const MailConfiguration& config) {
   std::vector<std::string> secrets;
   if (!password.empty()) {
     secrets.push_back(password);
-    secrets.push_back(smtp::Base64Encode(password));  // LOGIN
-    secrets.push_back(smtp::Base64Encode(std::string("\0", 1) + user + std::string("\0", 1) + password));
+    secrets.push_back(norvex::Base64Encode(password));  // LOGIN
+    secrets.push_back(norvex::Base64Encode(std::string("\0", 1) + user + std::string("\0", 1) + password));
   }
   const std::string client_secret = config.GetText("smtp.oauth2.client_secret");
   if (!client_secret.empty()) {
@@ -64,7 +64,7 @@ std::string MaskSecrets(std::string text, const MailConfiguration& config) {
   for (const std::string& token : oauth2::ProcessTokens().KnownTokens()) {
     secrets.push_back(token);
     secrets.push_back(
-        smtp::Base64Encode("user=" + user + "\x01" "auth=Bearer " + token + "\x01\x01"));
+        norvex::Base64Encode("user=" + user + "\x01" "auth=Bearer " + token + "\x01\x01"));
   }
   // The longest first, so that a form holding another is masked whole.
   std::sort(secrets.begin(), secrets.end(),

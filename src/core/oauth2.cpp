@@ -1,6 +1,7 @@
 #include "core/oauth2.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <charconv>
@@ -12,7 +13,7 @@
 #include "platform/clock.h"
 #include "platform/fs.h"
 #include "platform/rsaSign.h"
-#include "smtp/base64.h"
+#include "base/base64.h"
 
 namespace core::oauth2 {
 namespace {
@@ -33,8 +34,6 @@ constexpr std::chrono::seconds kRenewMargin{300};
 constexpr int kShortLifeShare = 4;
 // Tokens remembered for masking beyond those kept.
 constexpr size_t kRecentTokens = 8;
-// A provider's text in a failure line is cut here.
-constexpr size_t kMaxProviderText = 1000;
 
 // The members of a JSON object at its top level, strings and numbers as
 // text; nested values are skipped.
@@ -77,50 +76,17 @@ std::string Member(const std::map<std::string, std::string>& m, const std::strin
   return it == m.end() ? std::string() : it->second;
 }
 
-// A provider's text on one line: control characters (Microsoft's
-// descriptions hold CR LF before the trace ids) become single spaces.
-std::string OneLine(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    const bool control = static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
-    if (control || c == ' ') {
-      if (!out.empty() && out.back() != ' ') out += ' ';
-    } else {
-      out += c;
-    }
-  }
-  while (!out.empty() && out.back() == ' ') out.pop_back();
-  if (out.size() > kMaxProviderText) out = out.substr(0, kMaxProviderText) + "...";
-  return out;
-}
-
-std::string JsonString(std::string_view s) {
-  std::string out = "\"";
-  for (char c : s) {
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          out += fmt::format("\\u{:04x}", static_cast<unsigned char>(c));
-        } else {
-          out += c;
-        }
-    }
-  }
-  return out + "\"";
-}
-
 Result<std::string> SignedAssertion(const Settings& s, const ServiceAccountKey& key,
                                     int64_t unix_now) {
-  std::string header = R"({"alg":"RS256","typ":"JWT")";
-  if (!key.private_key_id.empty()) header += ",\"kid\":" + JsonString(key.private_key_id);
-  header += "}";
-  const std::string claims = fmt::format(
-      R"({{"iss":{},"sub":{},"aud":{},"scope":{},"iat":{},"exp":{}}})", JsonString(key.client_email),
-      JsonString(s.mailbox), JsonString(s.token_url), JsonString(s.scope), unix_now,
-      unix_now + kAssertionLife);
-  std::string input = Base64Url(header) + "." + Base64Url(claims);
+  nlohmann::ordered_json header = {{"alg", "RS256"}, {"typ", "JWT"}};
+  if (!key.private_key_id.empty()) header["kid"] = key.private_key_id;
+  const nlohmann::ordered_json claims = {
+      {"iss", key.client_email}, {"sub", s.mailbox}, {"aud", s.token_url}, {"scope", s.scope},
+      {"iat", unix_now},         {"exp", unix_now + kAssertionLife}};
+  const auto compact = [](const nlohmann::ordered_json& j) {
+    return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  };
+  std::string input = Base64Url(compact(header)) + "." + Base64Url(compact(claims));
   auto signature = platform::SignRs256(key.private_key, input);
   if (!signature) {
     return Fail(fmt::format("oauth2: cannot sign with the key in smtp.oauth2.key_file {}: {}",
@@ -246,7 +212,7 @@ std::string FormEncode(std::string_view value) {
 }
 
 std::string Base64Url(std::string_view data) {
-  std::string out = smtp::Base64Encode(data);
+  std::string out = norvex::Base64Encode(data);
   while (!out.empty() && out.back() == '=') out.pop_back();
   for (char& c : out) {
     if (c == '+') c = '-';
@@ -279,8 +245,8 @@ Result<Token> ReadAnswer(const Result<platform::HttpResponse>& answer, std::stri
     const std::string error = Member(*object, "error");
     if (!error.empty()) {
       std::string text = fmt::format("oauth2: the token endpoint {} refused the request: {}", url,
-                                     OneLine(error));
-      const std::string description = OneLine(Member(*object, "error_description"));
+                                     norvex::OneLine(error));
+      const std::string description = norvex::OneLine(Member(*object, "error_description"));
       if (!description.empty()) text += ": " + description;
       return Fail(text);
     }

@@ -85,4 +85,19 @@ norvex::Result<ProxyUrl> ParseProxyUrl(std::string_view proxy) {
   return out;
 }
 
+std::string ProxyUrl::Authority() const {
+  const bool v6 = host.find(':') != std::string::npos;
+  return (v6 ? "[" + host + "]" : host) + ":" + std::to_string(port);
+}
+
+std::string CannotReachText(std::string_view url, const ProxyUrl* proxy) {
+  std::string text = "oauth2: cannot reach " + std::string(url);
+  if (proxy != nullptr) text += " through the proxy http://" + proxy->Authority();
+  return text;
+}
+
+std::string TooLargeText(std::string_view url) {
+  return "oauth2: " + std::string(url) + ": the response is larger than 1 MiB";
+}
+
 }  // namespace platform

@@ -49,7 +49,17 @@ struct HttpsUrl {
 struct ProxyUrl {
   std::string host;
   unsigned port = 8080;
+  // "host:port", an IPv6 host in brackets.
+  std::string Authority() const;
 };
 [[nodiscard]] norvex::Result<ProxyUrl> ParseProxyUrl(std::string_view proxy);
+
+// The start of every failure text of a request to `url`:
+// "oauth2: cannot reach <url>", and " through the proxy http://<authority>"
+// when a proxy was named.
+std::string CannotReachText(std::string_view url, const ProxyUrl* proxy);
+
+// The failure of a response body over kHttpMaxBody.
+std::string TooLargeText(std::string_view url);
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "base/stopDeadline.h"
 #include "platform/http.h"
@@ -69,15 +70,14 @@ norvex::Result<HttpResponse> HttpPost(std::string_view url, std::string_view for
                                       std::string_view proxy, std::chrono::milliseconds timeout) {
   auto parsed = ParseHttpsUrl(url);
   if (!parsed) return std::unexpected(parsed.error());
-  std::string proxy_url;
+  std::optional<ProxyUrl> named;
   if (!proxy.empty()) {
     auto p = ParseProxyUrl(proxy);
     if (!p) return std::unexpected(p.error());
-    const bool v6 = p->host.find(':') != std::string::npos;
-    proxy_url = "http://" + (v6 ? "[" + p->host + "]" : p->host) + ":" + std::to_string(p->port);
+    named = std::move(*p);
   }
-  const std::string where = "oauth2: cannot reach " + std::string(url) +
-                            (proxy_url.empty() ? "" : " through the proxy " + proxy_url);
+  const std::string proxy_url = named ? "http://" + named->Authority() : std::string();
+  const std::string where = CannotReachText(url, named ? &*named : nullptr);
   if (!CurlReady()) return norvex::Fail(where + ": libcurl cannot start");
 
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
@@ -129,7 +129,7 @@ norvex::Result<HttpResponse> HttpPost(std::string_view url, std::string_view for
   const CURLcode rc = curl_easy_perform(c);
   if (rc != CURLE_OK) {
     if (t.too_large) {
-      return norvex::Fail("oauth2: " + std::string(url) + ": the response is larger than 1 MiB");
+      return norvex::Fail(TooLargeText(url));
     }
     if (t.stopped) return norvex::Fail(where + ": timed out (stopping)");
     if (t.timed_out) {

@@ -2,6 +2,7 @@
 #include <winhttp.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "base/stopDeadline.h"
@@ -134,18 +135,14 @@ norvex::Result<HttpResponse> HttpPost(std::string_view url, std::string_view for
                                       std::string_view proxy, std::chrono::milliseconds timeout) {
   auto parsed = ParseHttpsUrl(url);
   if (!parsed) return std::unexpected(parsed.error());
-  std::wstring proxy_name;
-  std::string proxy_text;
+  std::optional<ProxyUrl> named;
   if (!proxy.empty()) {
     auto p = ParseProxyUrl(proxy);
     if (!p) return std::unexpected(p.error());
-    const bool v6 = p->host.find(':') != std::string::npos;
-    proxy_text = (v6 ? "[" + p->host + "]" : p->host) + ":" + std::to_string(p->port);
-    proxy_name = Widen(proxy_text);
-    proxy_text = "http://" + proxy_text;
+    named = std::move(*p);
   }
-  const std::string where = "oauth2: cannot reach " + std::string(url) +
-                            (proxy_text.empty() ? "" : " through the proxy " + proxy_text);
+  const std::wstring proxy_name = named ? Widen(named->Authority()) : std::wstring();
+  const std::string where = CannotReachText(url, named ? &*named : nullptr);
   const auto failed = [&](DWORD code, DWORD secure_flags = 0) {
     return norvex::Fail(where + ": " + WinHttpErrorText(code, secure_flags, parsed->host),
                         static_cast<int>(code));
@@ -314,7 +311,7 @@ norvex::Result<HttpResponse> HttpPost(std::string_view url, std::string_view for
   const DWORD secure_flags = progress->secure_flags;
   release();
   if (too_large) {
-    return norvex::Fail("oauth2: " + std::string(url) + ": the response is larger than 1 MiB");
+    return norvex::Fail(TooLargeText(url));
   }
   if (!ok && error == ERROR_WINHTTP_TIMEOUT && norvex::CutByStop(deadline)) {
     return norvex::Fail(where + ": timed out (stopping)", static_cast<int>(error));

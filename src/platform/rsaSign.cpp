@@ -4,37 +4,22 @@
 #include <cstdint>
 #include <optional>
 
+#include "base/base64.h"
+
 namespace platform {
 namespace {
 
 constexpr std::string_view kBegin = "-----BEGIN PRIVATE KEY-----";
 constexpr std::string_view kEnd = "-----END PRIVATE KEY-----";
 
-norvex::Result<std::string> DecodeBase64Lenient(std::string_view text) {
-  std::string out;
-  uint32_t bits = 0;
-  int nbits = 0;
-  size_t pad = 0;
-  for (char c : text) {
-    int v;
-    if (c >= 'A' && c <= 'Z') v = c - 'A';
-    else if (c >= 'a' && c <= 'z') v = c - 'a' + 26;
-    else if (c >= '0' && c <= '9') v = c - '0' + 52;
-    else if (c == '+') v = 62;
-    else if (c == '/') v = 63;
-    else if (c == '=') { ++pad; continue; }
-    else if (c == '\n' || c == '\r' || c == ' ' || c == '\t') continue;
-    else return norvex::Fail("private key: the PEM block holds a character that is not base64");
-    if (pad != 0) return norvex::Fail("private key: the PEM block holds base64 after its padding");
-    bits = (bits << 6) | static_cast<uint32_t>(v);
-    nbits += 6;
-    if (nbits >= 8) {
-      nbits -= 8;
-      out.push_back(static_cast<char>((bits >> nbits) & 0xff));
-    }
-  }
-  if (pad > 2 || nbits >= 6) return norvex::Fail("private key: the PEM block's base64 is cut short");
-  return out;
+// The PEM block's base64, its line ends and blanks dropped.
+norvex::Result<std::string> DecodePemBody(std::string_view text) {
+  std::string compact;
+  for (char c : text)
+    if (c != '\n' && c != '\r' && c != ' ' && c != '\t') compact += c;
+  auto der = norvex::Base64Decode(compact);
+  if (!der) return norvex::Fail("private key: the PEM block is not base64: " + der.error().message);
+  return der;
 }
 
 // A reader of DER's tag-length-value items (X.690), definite lengths only.
@@ -93,7 +78,7 @@ norvex::Result<std::string> Pkcs8DerFromPem(std::string_view pem) {
   if (end == std::string_view::npos) {
     return norvex::Fail("private key: no \"-----END PRIVATE KEY-----\" line");
   }
-  auto der = DecodeBase64Lenient(pem.substr(body, end - body));
+  auto der = DecodePemBody(pem.substr(body, end - body));
   if (!der) return der;
   if (der->empty()) return norvex::Fail("private key: the PEM block is empty");
   return der;

@@ -12,7 +12,7 @@
 #include "platform/net.h"
 #include "base/text.h"
 #include "smtp/address.h"
-#include "smtp/base64.h"
+#include "base/base64.h"
 #include "smtp/heloName.h"
 #include "smtp/hmac_md5.h"
 
@@ -253,7 +253,7 @@ Status Authenticate(Session& s, Mechanism mech, const DeliverySettings& settings
     return initial.error();
   }
   std::string line = fmt::format("AUTH {}", MechanismName(mech));
-  if (*initial) line += " " + Base64Encode(**initial);
+  if (*initial) line += " " + norvex::Base64Encode(**initial);
   auto reply = conn.Cmd(0, line);
   while (reply) {
     if (reply->code == 235) return std::nullopt;
@@ -262,7 +262,7 @@ Status Authenticate(Session& s, Mechanism mech, const DeliverySettings& settings
       Quit(conn);
       return norvex::MakeError(fmt::format("{:03d} {}", reply->code, reply->text));
     }
-    auto challenge = Base64Decode(reply->text);
+    auto challenge = norvex::Base64Decode(reply->text);
     auto answer = challenge ? AnswerChallenge(mech, *challenge, settings)
                             : Result<std::string>(std::unexpected(challenge.error()));
     if (!answer) {
@@ -270,7 +270,7 @@ Status Authenticate(Session& s, Mechanism mech, const DeliverySettings& settings
       Quit(conn);
       return answer.error();
     }
-    reply = conn.Cmd(0, Base64Encode(*answer));
+    reply = conn.Cmd(0, norvex::Base64Encode(*answer));
   }
   return reply.error();
 }
@@ -282,13 +282,6 @@ struct OAuthRound {
   bool try_new_connection = false;  // the connection ended before the new token was tried
   bool new_connection_tried = false;
 };
-
-// A server's text on one line: control characters become spaces.
-std::string OneLine(std::string_view text) {
-  std::string out;
-  for (char c : text) out += static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? ' ' : c;
-  return out;
-}
 
 // The words of an AUTH keyword's parameters include `name`.
 bool Offers(std::string_view offered, std::string_view name) {
@@ -309,12 +302,12 @@ Status SendXoauth2(Conn& conn, const DeliverySettings& settings, const std::stri
   refused = answered = false;
   const std::string initial =
       "user=" + settings.username + "\x01" "auth=Bearer " + token + "\x01\x01";
-  auto reply = conn.Cmd(0, "AUTH XOAUTH2 " + Base64Encode(initial));
+  auto reply = conn.Cmd(0, "AUTH XOAUTH2 " + norvex::Base64Encode(initial));
   answered = reply.has_value();
   std::string server_error;
   if (reply && reply->code == 334) {
-    auto decoded = Base64Decode(reply->text);
-    server_error = OneLine(decoded ? *decoded : reply->text);
+    auto decoded = norvex::Base64Decode(reply->text);
+    server_error = norvex::OneLine(decoded ? *decoded : reply->text);
     reply = conn.Cmd(0, "");
   }
   if (!reply) return reply.error();
@@ -394,8 +387,11 @@ Result<Session> Open(const DeliverySettings& settings, const Timeouts& timeouts,
                                       norvex::Quote(settings.host)));
     }
   }
-  if (std::string problem = HeloNameProblem(settings.helo); !settings.helo.empty() && !problem.empty()) {
-    return norvex::Fail(fmt::format("{}invalid HELO name {}: {}", kPrefix, norvex::Quote(settings.helo), problem));
+  if (!settings.helo.empty()) {
+    if (std::string problem = HeloNameProblem(settings.helo); !problem.empty()) {
+      return norvex::Fail(fmt::format("{}invalid HELO name {}: {}", kPrefix,
+                                      norvex::Quote(settings.helo), problem));
+    }
   }
   std::string address = fmt::format("{}:{}", settings.host, settings.port);
   auto stream = platform::Dial(address, timeouts.connect);

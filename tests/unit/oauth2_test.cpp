@@ -11,7 +11,7 @@
 #include "core/configParser.h"
 #include "core/oauth2.h"
 #include "oauth2TestKey.h"
-#include "smtp/base64.h"
+#include "base/base64.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ std::string Base64UrlDecode(std::string s) {
     if (c == '_') c = '/';
   }
   while (s.size() % 4) s += '=';
-  auto out = smtp::Base64Decode(s);
+  auto out = norvex::Base64Decode(s);
   EXPECT_TRUE(out) << s;
   return out.value_or("");
 }

@@ -5,7 +5,7 @@
 
 #include "base/text.h"
 #include "smtp/address.h"
-#include "smtp/base64.h"
+#include "base/base64.h"
 #include "smtp/smtp.h"
 #include "smtp_fake_peer.h"
 
@@ -254,8 +254,8 @@ TEST(SmtpDialogue, ServerClosingAtMailFromGetsOneFreshConnection) {
   PeerScript first;
   first.ehlo = {"250-fake.test", "250 AUTH LOGIN"};
   first.replies = {{"AUTH LOGIN", "334 VXNlcm5hbWU6"},
-                   {smtp::Base64Encode("alice"), "334 UGFzc3dvcmQ6"},
-                   {smtp::Base64Encode("pw"), "235 2.7.0 ok"},
+                   {norvex::Base64Encode("alice"), "334 UGFzc3dvcmQ6"},
+                   {norvex::Base64Encode("pw"), "235 2.7.0 ok"},
                    {"MAIL", smtp_test::kClose}};
   PeerScript second = first;
   second.ehlo = {"250 fake.test"};  // no AUTH now: the first choice still holds
@@ -263,7 +263,7 @@ TEST(SmtpDialogue, ServerClosingAtMailFromGetsOneFreshConnection) {
   FakePeer peer({first, second});
   auto st = smtp::DeliverMessage(Settings(peer, "alice", "pw"), Mail(), Quick());
   EXPECT_EQ(ErrorText(st), "(success)");
-  const Lines login = {"AUTH LOGIN", smtp::Base64Encode("alice"), smtp::Base64Encode("pw")};
+  const Lines login = {"AUTH LOGIN", norvex::Base64Encode("alice"), norvex::Base64Encode("pw")};
   Lines expected = {"#1", "EHLO localhost"};
   expected.insert(expected.end(), login.begin(), login.end());
   expected.insert(expected.end(), {"MAIL FROM:<notifier@example.com>", "#2", "EHLO localhost"});
@@ -340,10 +340,10 @@ TEST(SmtpDialogue, SilentGreetingTimesOut) {
 TEST(SmtpAuth, MechanismIsChosenBySubstringOfTheAuthParameters) {
   struct Case { std::string offered; std::string first_line; };
   const Case cases[] = {
-      {"250 AUTH LOGIN PLAIN", "AUTH PLAIN " + smtp::Base64Encode(std::string("\0alice\0pw", 9))},
+      {"250 AUTH LOGIN PLAIN", "AUTH PLAIN " + norvex::Base64Encode(std::string("\0alice\0pw", 9))},
       {"250 AUTH LOGIN", "AUTH LOGIN"},
       {"250 AUTH PLAIN LOGIN CRAM-MD5", "AUTH CRAM-MD5"},
-      {"250 AUTH XOAUTH2 GSSAPI", "AUTH PLAIN " + smtp::Base64Encode(std::string("\0alice\0pw", 9))},
+      {"250 AUTH XOAUTH2 GSSAPI", "AUTH PLAIN " + norvex::Base64Encode(std::string("\0alice\0pw", 9))},
       {"250 AUTH NTLM-LOGIN-CRAM-MD5-LIKE", "AUTH CRAM-MD5"},
   };
   for (const auto& c : cases) {
@@ -378,8 +378,8 @@ TEST(SmtpAuth, CramMd5AnswersWithUserAndHexDigest) {
   PeerScript script;
   script.ehlo = {"250-fake.test", "250 AUTH CRAM-MD5"};
   script.replies = {
-      {"AUTH CRAM-MD5", "334 " + smtp::Base64Encode("<1896.697170952@postoffice.reston.mci.net>")},
-      {smtp::Base64Encode("tim b913a602c7eda7a495b4e6e7334d3890"), "235 2.7.0 ok"}};
+      {"AUTH CRAM-MD5", "334 " + norvex::Base64Encode("<1896.697170952@postoffice.reston.mci.net>")},
+      {norvex::Base64Encode("tim b913a602c7eda7a495b4e6e7334d3890"), "235 2.7.0 ok"}};
   FakePeer peer(script);
   EXPECT_EQ(ErrorText(smtp::DeliverMessage(Settings(peer, "tim", "tanstaaftanstaaf"), Mail(), Quick())),
             "(success)");
@@ -389,7 +389,7 @@ TEST(SmtpAuth, CramMd5AnswersWithUserAndHexDigest) {
 TEST(SmtpAuth, LoginChallengesAreCaseSensitive) {
   PeerScript script;
   script.ehlo = {"250-fake.test", "250 AUTH LOGIN"};
-  script.replies = {{"AUTH LOGIN", "334 " + smtp::Base64Encode("username:")}};
+  script.replies = {{"AUTH LOGIN", "334 " + norvex::Base64Encode("username:")}};
   FakePeer peer(script);
   auto st = smtp::DeliverMessage(Settings(peer, "alice", "pw"), Mail(), Quick());
   EXPECT_EQ(ErrorText(st), "smtp: unexpected server challenge: username:");
@@ -433,12 +433,12 @@ TEST(SmtpAuth, PasswordsGoOnlyToEncryptedOrLocalServers) {
   for (const auto& c : cases) {
     PeerScript script;
     script.ehlo = {"250-fake.test", "250 AUTH " + c.offered};
-    script.replies = {{"AUTH LOGIN", "334 " + smtp::Base64Encode("Username:")},
-                      {smtp::Base64Encode("alice"), "334 " + smtp::Base64Encode("Password:")},
-                      {smtp::Base64Encode("pw"), "235 2.7.0 ok"},
+    script.replies = {{"AUTH LOGIN", "334 " + norvex::Base64Encode("Username:")},
+                      {norvex::Base64Encode("alice"), "334 " + norvex::Base64Encode("Password:")},
+                      {norvex::Base64Encode("pw"), "235 2.7.0 ok"},
                       {"AUTH PLAIN", "235 2.7.0 ok"},
-                      {"AUTH CRAM-MD5", "334 " + smtp::Base64Encode("<1.2@fake.test>")},
-                      {smtp::Base64Encode("alice "), "235 2.7.0 ok"}};
+                      {"AUTH CRAM-MD5", "334 " + norvex::Base64Encode("<1.2@fake.test>")},
+                      {norvex::Base64Encode("alice "), "235 2.7.0 ok"}};
     FakePeer peer(script);
     smtp::DeliverySettings settings = Settings(peer, "alice", "pw");
     settings.host = c.host;
@@ -588,7 +588,7 @@ TEST(SmtpConnect, FailedStartTlsHandshakeSendsNothingInClear) {
   ASSERT_FALSE(raw.empty());
   EXPECT_EQ(raw[0], '\x16') << "a TLS handshake record";
   const Lines words = {"EHLO", "AUTH", "MAIL", "QUIT",
-                       smtp::Base64Encode(std::string("\0alice\0secret-pw", 16))};
+                       norvex::Base64Encode(std::string("\0alice\0secret-pw", 16))};
   for (const std::string& word : words) {
     EXPECT_THAT(raw, Not(HasSubstr(word)));
   }

@@ -6,7 +6,7 @@
 #include "platform/net.h"
 #include "base/text.h"
 #include "smtp/address.h"
-#include "smtp/base64.h"
+#include "base/base64.h"
 #include "smtp/hmac_md5.h"
 
 namespace {
@@ -102,8 +102,8 @@ TEST(SmtpBase64, RoundTripsTheRfc4648Vectors) {
       {"\xff\xfe\xfd", "//79"},
   };
   for (const auto& [plain, encoded] : vectors) {
-    EXPECT_EQ(smtp::Base64Encode(plain), encoded);
-    auto decoded = smtp::Base64Decode(encoded);
+    EXPECT_EQ(norvex::Base64Encode(plain), encoded);
+    auto decoded = norvex::Base64Decode(encoded);
     ASSERT_TRUE(decoded) << encoded;
     EXPECT_EQ(*decoded, plain);
   }
@@ -118,7 +118,7 @@ TEST(SmtpBase64, RefusesMalformedInputWithItsPosition) {
       {"VXNlcm5hbWU6 ", "illegal base64 data at input byte 13"},
   };
   for (const auto& [text, error] : cases) {
-    auto decoded = smtp::Base64Decode(text);
+    auto decoded = norvex::Base64Decode(text);
     ASSERT_FALSE(decoded) << text;
     EXPECT_EQ(decoded.error().message, error) << text;
   }

@@ -13,7 +13,7 @@
 #include "core/maskSecrets.h"
 #include "core/oauth2.h"
 #include "logger/logger.h"
-#include "smtp/base64.h"
+#include "base/base64.h"
 #include "smtp/smtp.h"
 #include "smtp_fake_peer.h"
 #include "tlsServer.h"
@@ -29,7 +29,7 @@ using ::testing::Not;
 using Lines = std::vector<std::string>;
 
 std::string Xoauth2(const std::string& user, const std::string& token) {
-  return "AUTH XOAUTH2 " + smtp::Base64Encode("user=" + user + "\x01" "auth=Bearer " + token + "\x01\x01");
+  return "AUTH XOAUTH2 " + norvex::Base64Encode("user=" + user + "\x01" "auth=Bearer " + token + "\x01\x01");
 }
 
 // Google's refusal: a 334 with a base64 JSON error, then 535 after the
@@ -97,7 +97,7 @@ TEST_F(Xoauth2Dialogue, SignsInAfterStartTlsWithTheBearerToken) {
 
 TEST_F(Xoauth2Dialogue, RefusalWithAJsonErrorIsAnsweredAndShown) {
   // A new token refused: nothing more to try.
-  FakePeer peer(Script({{"AUTH XOAUTH2", "334 " + smtp::Base64Encode(kJsonError)},
+  FakePeer peer(Script({{"AUTH XOAUTH2", "334 " + norvex::Base64Encode(kJsonError)},
                         {"", "535-5.7.8 Username and Password not accepted.\r\n535 5.7.8 Learn more"}}));
   auto st = smtp::DeliverMessage(Settings(peer, ""), Mail(), Quick());
   EXPECT_EQ(ErrorText(st),
@@ -140,7 +140,7 @@ TEST_F(Xoauth2Dialogue, ARefusedKeptTokenIsReplacedOnceOnTheSameConnection) {
   calls_.clear();
   {
     // The new token refused too: that is the failure, without a third try.
-    FakePeer peer(Script({{"AUTH XOAUTH2", "334 " + smtp::Base64Encode(kJsonError)},
+    FakePeer peer(Script({{"AUTH XOAUTH2", "334 " + norvex::Base64Encode(kJsonError)},
                           {"", "535 5.7.8 not accepted"}}));
     auto st = smtp::DeliverMessage(Settings(peer), Mail(), Quick());
     EXPECT_THAT(ErrorText(st), HasSubstr("535 5.7.8 not accepted (its error: " + kJsonError + ")"));
@@ -237,7 +237,7 @@ mails = ["ops@example.com"]
         "MIIEvQIBADANBgkqhkiG9w0BAQEFAASC", "pa55-word-secret"}},
       {"", plain,
        {"pa55-word-secret",
-        smtp::Base64Encode(std::string("\0box@example.com\0pa55-word-secret", 33))}},
+        norvex::Base64Encode(std::string("\0box@example.com\0pa55-word-secret", 33))}},
   };
   for (Case& c : cases) {
     // The refusal quotes the whole line it got.

@@ -1,8 +1,8 @@
-#include "smtp/base64.h"
+#include "base/base64.h"
 
 #include <array>
 
-namespace smtp {
+namespace norvex {
 namespace {
 
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -68,4 +68,4 @@ norvex::Result<std::string> Base64Decode(std::string_view text) {
   return out;
 }
 
-}  // namespace smtp
+}  // namespace norvex
