@@ -66,12 +66,13 @@ void BM_BuildAndComposeReport(benchmark::State& state) {
   const core::PendingEvents pending = Events(kReportBytes);
   const core::MailConfiguration config;
   size_t body = 0;
-  const core::DeliverFunc measure = [&body](const smtp::DeliverySettings&, const smtp::Message& m) {
+  const core::DeliverFunc measure = [&body](const smtp::DeliverySettings&, const smtp::Message& m,
+                                            smtp::Delivery&) {
     body = m.text.size();
     benchmark::DoNotOptimize(m.text.data());
     return norvex::Status();
   };
-  for (auto _ : state) core::SendEventMail(config, core::MergePendingEvents(pending), measure);
+  for (auto _ : state) core::SendEventMail(config, core::MergePendingEvents(pending), {}, measure);
   state.counters["text_bytes"] = static_cast<double>(body);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kReportBytes));
 }

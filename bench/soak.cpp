@@ -92,8 +92,9 @@ int main(int argc, char** argv) {
   std::vector<Sample> samples;
   int done = 0, mailed = 0;
   const auto product_send = steps.SendEventMail;
-  steps.SendEventMail = [&](const core::MailConfiguration& c, const std::vector<std::string>& lines) {
-    const bool ok = product_send(c, lines);
+  steps.SendEventMail = [&](const core::MailConfiguration& c, const std::vector<std::string>& lines,
+                           const core::MailedFunc& told) {
+    const bool ok = product_send(c, lines, told);
     mailed += ok;
     return ok;
   };

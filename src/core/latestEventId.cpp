@@ -196,14 +196,15 @@ LatestEventId LoadLatestEventId(const std::string& dir) {
   return id;
 }
 
-void UpdateLatestEventId(const LatestEventId& id) { UpdateLatestEventId(id, platform::ConfigDir()); }
+bool UpdateLatestEventId(const LatestEventId& id) { return UpdateLatestEventId(id, platform::ConfigDir()); }
 
-void UpdateLatestEventId(const LatestEventId& id, const std::string& dir) {
+bool UpdateLatestEventId(const LatestEventId& id, const std::string& dir) {
   // Replaced, never rewritten in place: a crash or a full disk mid-write must
   // not leave an empty or partial file, which would read as "nothing mailed".
-  LogOnError("Write Latest Event ID",
-             platform::WriteFileAtomic(platform::JoinPath(dir, kFileName), EncodeLatestEventId(id),
-                                       0644));
+  const norvex::Status st = platform::WriteFileAtomic(platform::JoinPath(dir, kFileName),
+                                                      EncodeLatestEventId(id), 0644);
+  LogOnError("Write Latest Event ID", st);
+  return !st;
 }
 
 void RemoveStaleLatestEventIdFiles() { RemoveStaleLatestEventIdFiles(platform::ConfigDir()); }

@@ -27,9 +27,9 @@ struct LatestEventId {
 // gives a record: what could not be read stays -1, and failures are logged.
 LatestEventId LoadLatestEventId();
 LatestEventId LoadLatestEventId(const std::string& dir);
-// Replaces the progress file atomically; failures are logged.
-void UpdateLatestEventId(const LatestEventId& id);
-void UpdateLatestEventId(const LatestEventId& id, const std::string& dir);
+// Replaces the progress file atomically. False, logged, when it failed.
+bool UpdateLatestEventId(const LatestEventId& id);
+bool UpdateLatestEventId(const LatestEventId& id, const std::string& dir);
 // Removes the temporary files "latest_event_id.tmp-<pid>-<n>" that a process
 // killed inside UpdateLatestEventId left behind. Failures are ignored.
 // REQUIRES: no other process writes the progress file (the instance lock).

@@ -1,6 +1,8 @@
 #include "core/mailSender.h"
 
+#include <algorithm>
 #include <charconv>
+#include <optional>
 #include <iterator>
 #include <limits>
 #include <random>
@@ -13,6 +15,7 @@
 #include "smtp/mime.h"
 #include "logger/logger.h"
 #include "base/civil.h"
+#include "base/text.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
 
@@ -126,17 +129,175 @@ std::string ReportId(const smtp::mime::Content& content, std::string_view host) 
   return UniqueMessageId("report", domain);
 }
 
-// Composes the mail from `content` and delivers it.
-norvex::Status Deliver(const MailConfiguration& config, const smtp::mime::Content& content,
-                       std::string_view message_id, const DeliverFunc& deliver) {
-  const smtp::Message message =
-      smtp::mime::Compose(content, platform::ToLocal(platform::Now()), message_id);
-  return deliver(MakeDeliverySettings(config), message);
+norvex::Status DeliverOverSmtp(const smtp::DeliverySettings& settings, const smtp::Message& message,
+                               smtp::Delivery& delivery) {
+  return smtp::DeliverMessage(settings, message, delivery);
 }
 
-norvex::Status DeliverOverSmtp(const smtp::DeliverySettings& settings, const smtp::Message& message) {
-  return smtp::DeliverMessage(settings, message);
+// An event line too big for the server, cut to its first `keep` bytes (whole
+// characters only), with a note that says so.
+std::string CutLine(std::string_view line, size_t keep) {
+  if (line.ends_with('\n')) line.remove_suffix(1);
+  size_t at = std::min(keep, line.size());
+  while (at > 0 && at < line.size() && (static_cast<unsigned char>(line[at]) & 0xC0) == 0x80) --at;
+  return fmt::format("{} [cut to fit the mail server's size limit: {} of {} bytes shown]\n",
+                     line.substr(0, at), at, line.size());
 }
+
+// A lone event refused for its size, with no limit to go by, is halved down
+// to this; shorter, the refusal has another cause.
+constexpr size_t kShortestCut = 64;
+
+// The largest n in [1, most] for which fits(n) holds, fits being monotonic;
+// 0 when not even fits(1) does.
+size_t LargestFit(size_t most, const std::function<bool(size_t)>& fits) {
+  size_t lo = 0, hi = most;  // fits(lo) holds (or lo is 0); beyond hi nothing is tried
+  while (lo < hi) {
+    const size_t mid = lo + (hi - lo + 1) / 2;
+    if (fits(mid)) lo = mid;
+    else hi = mid - 1;
+  }
+  return lo;
+}
+
+// Mails the events of one report, in as many reports as the server needs.
+class ReportMailer {
+ public:
+  ReportMailer(const MailConfiguration& config, const std::vector<std::string>& contents,
+               const MailedFunc& mailed, const DeliverFunc& deliver, std::chrono::milliseconds time)
+      : config_(config), contents_(contents), mailed_(mailed), deliver_(deliver),
+        end_(std::chrono::steady_clock::now() + time), host_(HostNameOrEmpty()),
+        from_(config.GetText("smtp.settings.from")), to_(config.GetTextList("receivers.mails")),
+        subject_(fmt::format("Trevalon Server({}) Events", host_)),
+        settings_(MakeDeliverySettings(config)),
+        events_(contents.empty() ? 0 : contents.size() - 1) {
+    logger::FileDebugf("To mails: {}", to_);
+  }
+
+  bool Run() {
+    for (;;) {
+      const platform::CivilTime date = platform::ToLocal(platform::Now());
+      // An event being cut goes alone.
+      size_t count = keep_ ? 1 : std::min(want_, events_ - sent_);
+      std::optional<size_t> cut = keep_;
+      if (limit_ > 0 && !Fit(date, count, cut)) return false;
+      const smtp::Message message = Report(sent_, count, cut, date);
+
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          end_ - std::chrono::steady_clock::now());
+      if (left.count() <= 0) {
+        logger::FileErrorf("Send Mail Failed: the {} a poll has for its mail are up; {} events wait "
+                           "for the next poll",
+                           norvex::DurationText(std::chrono::duration_cast<std::chrono::milliseconds>(kMailTime)),
+                           events_ - sent_);
+        return false;
+      }
+      const size_t through = sent_ + count;
+      bool told = false;
+      smtp::Delivery delivery{.timeouts = {.whole = left}, .accepted = [&] {
+                                told = true;
+                                if (mailed_) mailed_(through);
+                              }};
+      const norvex::Status err = deliver_(settings_, message, delivery);
+      if (!err) {
+        if (!told && mailed_) mailed_(through);
+        logger::FileInfof("Send Mail Successfully.");
+        sent_ = through;
+        keep_.reset();
+        if (sent_ >= events_) return true;
+        continue;
+      }
+      const std::string reason = MaskSecrets(err->message, config_);
+      if (delivery.too_big && Smaller(delivery.size_limit, count, cut)) {
+        logger::FileInfof("Report too big for the mail server ({}): {} events go in smaller reports",
+                          reason, events_ - sent_);
+        continue;
+      }
+      logger::FileErrorf("Send Mail Failed: {}", reason);
+      return false;
+    }
+  }
+
+ private:
+  // The report of the events [first, first + count), the last one cut to
+  // `cut` bytes when set.
+  smtp::Message Report(size_t first, size_t count, std::optional<size_t> cut,
+                       const platform::CivilTime& date) const {
+    std::string body;
+    if (first == 0 && count == events_ && !cut) {
+      body = Join(contents_, "\n");
+    } else {
+      std::vector<std::string> lines{contents_.front()};
+      lines.insert(lines.end(), contents_.begin() + 1 + first, contents_.begin() + 1 + first + count);
+      if (cut) lines.back() = CutLine(lines.back(), *cut);
+      body = Join(lines, "\n");
+    }
+    const smtp::mime::Content content{from_, to_, subject_, std::move(body)};
+    return smtp::mime::Compose(content, date, ReportId(content, host_));
+  }
+
+  bool Fits(const smtp::Message& message) const {
+    return static_cast<int64_t>(smtp::WireSize(message)) <= limit_;
+  }
+
+  // Shrinks the next report to the server's limit: fewer events, or one
+  // event cut. False, logged, when not even a cut event fits.
+  bool Fit(const platform::CivilTime& date, size_t& count, std::optional<size_t>& cut) const {
+    if (count == 0) return true;
+    count = LargestFit(count, [&](size_t n) { return Fits(Report(sent_, n, cut, date)); });
+    if (count > 0) return true;
+    count = 1;
+    const size_t line = contents_[1 + sent_].size();
+    const size_t keep = LargestFit(std::min(line, cut.value_or(line)) + 1, [&](size_t n) {
+      return Fits(Report(sent_, 1, n - 1, date));
+    });
+    if (keep == 0) {
+      logger::FileErrorf("Send Mail Failed: the mail server takes at most {} bytes, less than a report "
+                         "with a single event needs",
+                         limit_);
+      return false;
+    }
+    cut = keep - 1;
+    return true;
+  }
+
+  // After a refusal for size: what the next report tries instead. False when
+  // nothing smaller is left to try.
+  bool Smaller(int64_t size_limit, size_t count, std::optional<size_t> cut) {
+    if (size_limit > 0 && (limit_ == 0 || size_limit < limit_)) {
+      limit_ = size_limit;
+      return true;
+    }
+    if (count > 1) {
+      want_ = count / 2;
+      return true;
+    }
+    if (count == 1) {
+      const size_t now = cut.value_or(contents_[1 + sent_].size());
+      if (now > kShortestCut) {
+        keep_ = now / 2;
+        return true;
+      }
+    }
+    return false;
+  }
+
+  const MailConfiguration& config_;
+  const std::vector<std::string>& contents_;
+  const MailedFunc& mailed_;
+  const DeliverFunc& deliver_;
+  const std::chrono::steady_clock::time_point end_;
+  const std::string host_;
+  const std::string from_;
+  const std::vector<std::string> to_;
+  const std::string subject_;
+  const smtp::DeliverySettings settings_;
+  const size_t events_;
+  size_t sent_ = 0;                        // events the server has taken
+  size_t want_ = std::numeric_limits<size_t>::max();  // most events in the next report
+  int64_t limit_ = 0;                      // the server's SIZE, once known
+  std::optional<size_t> keep_;             // bytes left of a lone event refused for size
+};
 
 }  // namespace
 
@@ -196,25 +357,15 @@ smtp::DeliverySettings MakeDeliverySettings(const MailConfiguration& config) {
   return settings;
 }
 
-bool SendEventMail(const MailConfiguration& config, const std::vector<std::string>& contents) {
-  return SendEventMail(config, contents, DeliverOverSmtp);
+bool SendEventMail(const MailConfiguration& config, const std::vector<std::string>& contents,
+                   const MailedFunc& mailed) {
+  return SendEventMail(config, contents, mailed, DeliverOverSmtp);
 }
 
 bool SendEventMail(const MailConfiguration& config, const std::vector<std::string>& contents,
-                   const DeliverFunc& deliver) {
-  std::vector<std::string> to = config.GetTextList("receivers.mails");
-  logger::FileDebugf("To mails: {}", to);
-  const std::string host = HostNameOrEmpty();
-  const smtp::mime::Content content{config.GetText("smtp.settings.from"), std::move(to),
-                                    fmt::format("Trevalon Server({}) Events", host),
-                                    Join(contents, "\n")};
-  const norvex::Status err = Deliver(config, content, ReportId(content, host), deliver);
-  if (err) {
-    logger::FileErrorf("Send Mail Failed: {}", MaskSecrets(err->message, config));
-    return false;
-  }
-  logger::FileInfof("Send Mail Successfully.");
-  return true;
+                   const MailedFunc& mailed, const DeliverFunc& deliver,
+                   std::chrono::milliseconds time) {
+  return ReportMailer(config, contents, mailed, deliver, time).Run();
 }
 
 void SendTestMail(const MailConfiguration& config) { SendTestMail(config, DeliverOverSmtp); }
@@ -228,7 +379,10 @@ void SendTestMail(const MailConfiguration& config, const DeliverFunc& deliver) {
                                     fmt::format("This is test mail from Trevalon server({})\n", host)};
   // Each test mail is a mail of its own, however alike their texts.
   const std::string id = UniqueMessageId("test", smtp::mime::MessageIdDomain(content.from, host));
-  const norvex::Status err = Deliver(config, content, id, deliver);
+  smtp::Delivery delivery;
+  const norvex::Status err = deliver(
+      MakeDeliverySettings(config),
+      smtp::mime::Compose(content, platform::ToLocal(platform::Now()), id), delivery);
   if (err) {
     logger::ConErrorf("Send Test Mail Failed: {}", MaskSecrets(err->message, config));
     return;

@@ -1,6 +1,7 @@
 #pragma once
 // The report body, the event mail and the test mail.
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -32,16 +33,35 @@ std::string EventTimeText(const platform::CivilTime& t);
 smtp::DeliverySettings MakeDeliverySettings(const MailConfiguration& config);
 
 // Hands one message to the server: smtp::DeliverMessage, or a stand-in.
-using DeliverFunc =
-    std::function<norvex::Status(const smtp::DeliverySettings&, const smtp::Message&)>;
+using DeliverFunc = std::function<norvex::Status(const smtp::DeliverySettings&,
+                                                 const smtp::Message&, smtp::Delivery&)>;
 
-// Mails the report `contents` (joined with line feeds) to the configured
-// recipients. True when the server accepted it; a failure is logged. Its
-// Message-ID follows from the recipients, subject and body with the host name
-// and configuration folder, so the same report sent again keeps it.
-bool SendEventMail(const MailConfiguration& config, const std::vector<std::string>& contents);
+// Told, as soon as the server has taken a report, how many of the report's
+// events, counted from the first, have gone out in all.
+using MailedFunc = std::function<void(size_t events)>;
+
+// The time one poll gives its mail, every report and reconnect included: with
+// the tool's 2 minutes it keeps a poll within the 15 minutes after which the
+// status file counts as stale.
+inline constexpr std::chrono::minutes kMailTime{10};
+
+// Mails the report `contents`, the heading and then one line per event as
+// MergePendingEvents makes them, joined with line feeds, to the configured
+// recipients. A report's Message-ID follows from the recipients, subject and
+// body with the host name and configuration folder, so the same report sent
+// again keeps it.
+//
+// A server that takes no report that big (its SIZE, or a refusal for size)
+// gets the events in several reports, oldest first, each within its limit;
+// without a limit to go by, a refused report is halved until the parts are
+// taken. An event too big on its own goes alone with its text cut to fit.
+// True when every event went out; a failure is logged. `mailed` hears of each
+// report taken, before its connection ends.
 bool SendEventMail(const MailConfiguration& config, const std::vector<std::string>& contents,
-                   const DeliverFunc& deliver);
+                   const MailedFunc& mailed);
+bool SendEventMail(const MailConfiguration& config, const std::vector<std::string>& contents,
+                   const MailedFunc& mailed, const DeliverFunc& deliver,
+                   std::chrono::milliseconds time = kMailTime);
 
 // Sends the test mail, under a Message-ID of its own; the recipients and the
 // outcome go to the console.

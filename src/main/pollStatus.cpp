@@ -1,5 +1,6 @@
 #include "main/pollStatus.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -41,9 +42,16 @@ PollingSteps PollStatus::Observe(PollingSteps steps) {
   };
   steps.SendEventMail = [this, send = std::move(steps.SendEventMail)](
                             const core::MailConfiguration& config,
-                            const std::vector<std::string>& lines) {
+                            const std::vector<std::string>& lines,
+                            const core::MailedFunc& mailed) {
     logger::ErrorLineCapture failure;
-    const bool sent = send(config, lines);
+    const int64_t waiting = status_.eventsWaiting;
+    // Each report taken counts, also when a later one fails.
+    const bool sent = send(config, lines, [&](size_t count) {
+      status_.eventsWaiting = std::max<int64_t>(0, waiting - static_cast<int64_t>(count));
+      status_.lastMail = platform::ToLocal(now_());
+      mailed(count);
+    });
     if (sent) {
       mailed_ = true;
       status_.eventsWaiting = 0;
@@ -58,7 +66,7 @@ PollingSteps PollStatus::Observe(PollingSteps steps) {
   steps.UpdateLatestEventId = [this, update = std::move(steps.UpdateLatestEventId)](
                                   const core::LatestEventId& id) {
     status_.lastMailedEventId = id.EventId;
-    update(id);
+    return update(id);
   };
   return steps;
 }

@@ -1,9 +1,11 @@
 #include "main/polling.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 
 #include "base/stopDeadline.h"
+#include "base/text.h"
 #include "core/eventHandle.h"
 #include "core/eventSelect.h"
 #include "core/mailSender.h"
@@ -55,11 +57,13 @@ PollingSteps PollingSteps::Product() {
       .UpdateLastModified = [](int64_t mtime) { core::UpdateLastModified(mtime); },
       .GetNorvexEvents = [](const core::MailConfiguration& c) { return core::GetNorvexEvents(c); },
       .MergePendingEvents = [](const core::PendingEvents& p) { return core::MergePendingEvents(p); },
-      .SendEventMail = [](const core::MailConfiguration& c,
-                          const std::vector<std::string>& lines) {
-        return core::SendEventMail(c, lines);
+      .SendEventMail = [](const core::MailConfiguration& c, const std::vector<std::string>& lines,
+                          const core::MailedFunc& mailed) {
+        return core::SendEventMail(c, lines, mailed);
       },
-      .UpdateLatestEventId = [](const core::LatestEventId& id) { core::UpdateLatestEventId(id); },
+      .UpdateLatestEventId = [](const core::LatestEventId& id) {
+        return core::UpdateLatestEventId(id);
+      },
       .WriteStatus = [](const core::ServiceStatus& s) { core::WriteStatusFile(s); },
   };
 }
@@ -68,8 +72,9 @@ void StartMailNotificationService(std::stop_token ctx) {
   StartMailNotificationService(ctx, PollingOptions{});
 }
 
-PollOutcome Poll(const PollingSteps& step, core::LatestEventId& latestEventId) {
+PollOutcome Poll(const PollingSteps& step, Progress& progress) {
   core::PendingEvents eventsPending;
+  core::LatestEventId& latestEventId = progress.id;
 
   // The time is recorded first, so a file that fails to load is not tried
   // again until it changes once more.
@@ -79,6 +84,10 @@ PollOutcome Poll(const PollingSteps& step, core::LatestEventId& latestEventId) {
   }
   const core::MailConfiguration config = core::mailConfig;
 
+  // Written now, not with the next mail: a restart before then would read the
+  // old progress and mail the last report again.
+  if (progress.unsaved) progress.unsaved = !step.UpdateLatestEventId(latestEventId);
+
   std::optional<std::vector<core::EventResult>> events = step.GetNorvexEvents(config);
   if (!events || events->empty()) {
     logger::FileInfof("Trevalon Events and MD Events is empty");
@@ -87,17 +96,21 @@ PollOutcome Poll(const PollingSteps& step, core::LatestEventId& latestEventId) {
   eventsPending.NorvexEvents = core::SelectPending(std::move(*events), latestEventId.EventId, latestEventId.Epoch);
   if (eventsPending.NorvexEvents.empty()) return PollOutcome::kNothingNew;
 
-  // A failed mail leaves the progress alone: the same events go out with the
-  // next poll, together with any newer ones.
-  if (!step.SendEventMail(config, step.MergePendingEvents(eventsPending)))
+  // Each report the server takes moves the progress to its last event at
+  // once, before the connection ends. What did not go out stays pending for
+  // the next poll, together with any newer events.
+  const auto mailed = [&](size_t count) {
+    count = std::min(count, eventsPending.NorvexEvents.size());
+    if (count == 0) return;
+    const core::EventResult& last = eventsPending.NorvexEvents[count - 1];
+    latestEventId = core::LatestEventId{
+        .MdEventId = latestEventId.MdEventId, .EventId = last.Id, .Epoch = last.Epoch};
+    progress.unsaved = !step.UpdateLatestEventId(latestEventId);
+    logger::FileDebugf("Updated latest norvex event id: {}, lateset md event id: {}",
+                       latestEventId.EventId, latestEventId.MdEventId);
+  };
+  if (!step.SendEventMail(config, step.MergePendingEvents(eventsPending), mailed))
     return PollOutcome::kMailFailed;
-
-  latestEventId = core::LatestEventId{.MdEventId = latestEventId.MdEventId,
-                                      .EventId = eventsPending.NorvexEvents.back().Id,
-                                      .Epoch = eventsPending.NorvexEvents.back().Epoch};
-  step.UpdateLatestEventId(latestEventId);
-  logger::FileDebugf("Updated latest norvex event id: {}, lateset md event id: {}",
-                     latestEventId.EventId, latestEventId.MdEventId);
   return PollOutcome::kMailed;
 }
 
@@ -105,20 +118,15 @@ namespace {
 
 // A poll that throws must not end the process unseen: it is logged and the
 // next tick tries again. The progress only ever moves after a mail.
-PollOutcome GuardedPoll(const PollingSteps& step, core::LatestEventId& latestEventId) {
+PollOutcome GuardedPoll(const PollingSteps& step, Progress& progress) {
   try {
-    return Poll(step, latestEventId);
+    return Poll(step, progress);
   } catch (const std::exception& e) {
     logger::FileErrorf("Poll Failed: {}", e.what());
   } catch (...) {
     logger::FileErrorf("Poll Failed: unknown exception");
   }
   return PollOutcome::kFailed;
-}
-
-std::string SecondsText(std::chrono::milliseconds d) {
-  if (d.count() % 1000 == 0) return std::to_string(d.count() / 1000) + "s";
-  return std::to_string(d.count()) + "ms";
 }
 
 }  // namespace
@@ -130,7 +138,7 @@ void StartMailNotificationService(std::stop_token ctx, const PollingOptions& opt
   // of its tool run and its mail end by then (base/stopDeadline.h).
   const norvex::StopDeadline stopDeadline(ctx, options.stopGrace);
 
-  core::LatestEventId latestEventId = step.LoadLatestEventId();
+  Progress progress{.id = step.LoadLatestEventId()};
   core::mailConfig = step.LoadConfiguration();
   // Records the file's time so that the first poll does not load it again.
   if (auto [changed, mtime] = step.CheckConfigModified(); changed) step.UpdateLastModified(mtime);
@@ -139,13 +147,13 @@ void StartMailNotificationService(std::stop_token ctx, const PollingOptions& opt
   Ticker ticker(*options.clock, options.period);
   while (ticker.Wait(ctx)) {
     const PollStatus::Poll poll = status.Begin();  // writes the status file when the poll ends
-    const PollOutcome outcome = GuardedPoll(step, latestEventId);
+    const PollOutcome outcome = GuardedPoll(step, progress);
     if (stopDeadline.Passed() && outcome != PollOutcome::kMailed &&
         outcome != PollOutcome::kNothingNew)
       logger::FileErrorf(
           "Poll cut short by the stop request after {}: unmailed events stay pending until the "
           "next start",
-          SecondsText(options.stopGrace));
+          norvex::DurationText(options.stopGrace));
   }
   logger::FileInfof("Trevalon Mail Notification Close!");
 }

@@ -14,6 +14,7 @@
 #include "core/configParser.h"
 #include "core/eventList.h"
 #include "core/latestEventId.h"
+#include "core/mailSender.h"
 #include "core/statusFile.h"
 
 namespace app {
@@ -61,9 +62,11 @@ struct PollingSteps {
   std::function<std::optional<std::vector<core::EventResult>>(const core::MailConfiguration&)>
       GetNorvexEvents;
   std::function<std::vector<std::string>(const core::PendingEvents&)> MergePendingEvents;
-  std::function<bool(const core::MailConfiguration&, const std::vector<std::string>&)>
+  std::function<bool(const core::MailConfiguration&, const std::vector<std::string>&,
+                     const core::MailedFunc&)>
       SendEventMail;
-  std::function<void(const core::LatestEventId&)> UpdateLatestEventId;
+  // True when the progress file holds `id`.
+  std::function<bool(const core::LatestEventId&)> UpdateLatestEventId;
   // Replaces the status file for monitoring.
   std::function<void(const core::ServiceStatus&)> WriteStatus;
 
@@ -86,14 +89,21 @@ enum class PollOutcome {
   kNoEvents,    // no list, or an empty one
   kNothingNew,  // nothing pending
   kMailed,      // the report went out; the progress moved on
-  kMailFailed,  // the report did not go out; the progress stays
+  kMailFailed,  // not every event went out; the progress moved on to those that did
   kFailed,      // a step threw; the progress stays
 };
 
-// One poll: reload the configuration if its file changed, fetch the events,
-// mail the pending ones, and move `latestEventId` on after a mail. Exceptions
-// of the steps pass through.
-PollOutcome Poll(const PollingSteps& step, core::LatestEventId& latestEventId);
+// The progress as the job holds it, and whether the file still lacks it: a
+// failed write is tried again at the next poll, whatever that poll finds.
+struct Progress {
+  core::LatestEventId id;
+  bool unsaved = false;
+};
+
+// One poll: reload the configuration if its file changed, write a progress
+// the file still lacks, fetch the events, mail the pending ones, and move the
+// progress on as each report is taken. Exceptions of the steps pass through.
+PollOutcome Poll(const PollingSteps& step, Progress& progress);
 
 // The job: polls until `ctx` is cancelled. A cancellation during a poll lets
 // the poll finish within options.stopGrace; the loop ends at its next wait. A

@@ -20,10 +20,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::string DurationText(std::chrono::milliseconds d) {
-  if (d.count() % 1000 == 0) return fmt::format("{}s", d.count() / 1000);
-  return fmt::format("{}ms", d.count());
-}
+using norvex::DurationText;
 
 // Tools that were killed but had not ended when their wait ran out. They are
 // never destroyed here, as a Child's destructor would wait for its tool

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
 #include <map>
 #include <memory>
 #include <optional>
@@ -29,8 +30,12 @@ using platform::DeadlineAfter;
 constexpr std::string_view kPrefix = "smtp: ";
 // The name this client gives in EHLO and HELO unless one is configured.
 constexpr std::string_view kLocalName = "localhost";
-// A reply line longer than this is no SMTP and would only eat memory.
-constexpr size_t kMaxLine = 1 << 20;
+// A reply longer than this, in all its lines, is no SMTP and would only eat
+// memory: the longest real ones (EHLO replies) stay under 1 KiB.
+constexpr size_t kMaxReply = 64 * 1024;
+// A mechanism needs at most two challenges (LOGIN); a server that keeps
+// sending them is not signing anyone in.
+constexpr int kMaxChallenges = 4;
 // The message text goes out in blocks of this size, each under its own time limit.
 constexpr size_t kDataBlock = 64 * 1024;
 
@@ -42,8 +47,9 @@ struct Reply {
 // One SMTP connection: command lines out, replies in.
 class Conn {
  public:
-  Conn(std::unique_ptr<platform::Stream> stream, const Timeouts& timeouts)
-      : stream_(std::move(stream)), timeouts_(timeouts) {}
+  // `end`: no wait on this connection goes past it.
+  Conn(std::unique_ptr<platform::Stream> stream, const Timeouts& timeouts, platform::Deadline end)
+      : stream_(std::move(stream)), timeouts_(timeouts), end_(end) {}
 
   platform::Stream& stream() { return *stream_; }
   // True when bytes past the last reply have arrived already.
@@ -53,6 +59,9 @@ class Conn {
   // True once reading or writing failed (end of stream, time-out, network):
   // nothing more can be said on this connection.
   bool broken() const { return broken_; }
+  // True once a reply was too long to be one: no later reply could be
+  // told apart from the rest of it.
+  bool overflowed() const { return overflowed_; }
 
   // Reads one reply. `expect`: 0 any code; 1-9 that class; 10-99 that
   // decade; 100-999 exactly that code.
@@ -63,9 +72,12 @@ class Conn {
     auto parsed = ParseLine(*first);
     if (!parsed) return std::unexpected(parsed.error());
     auto [code, more, text] = std::move(*parsed);
+    size_t size = first->size();
     while (more) {
       auto line = ReadLine(deadline);
       if (!line) return std::unexpected(line.error());
+      size += line->size();
+      if (size > kMaxReply) return TooLong();
       auto next = ParseLine(*line);
       if (!next || std::get<0>(*next) != code) {
         // A malformed continuation ends the reply; its line is kept whole.
@@ -83,8 +95,9 @@ class Conn {
 
   Status Write(std::string_view data, std::chrono::milliseconds timeout) {
     Status st = stream_->Write(data, Until(timeout));
-    if (st) broken_ = true;
-    return st;
+    if (!st) return std::nullopt;
+    broken_ = true;
+    return Explained(std::move(*st));
   }
 
   Result<Reply> Cmd(int expect, std::string_view line) { return Cmd(expect, line, timeouts_.reply); }
@@ -104,7 +117,25 @@ class Conn {
   // the first would only hold the delivery twice its limit. What is sent
   // there still goes out when the network takes it at once.
   platform::Deadline Until(std::chrono::milliseconds timeout) const {
-    return broken_ ? platform::Deadline{} : DeadlineAfter(timeout);
+    return broken_ ? platform::Deadline{} : std::min(DeadlineAfter(timeout), end_);
+  }
+
+  // A wait that ended at the limit of the whole delivery says so.
+  Error Explained(Error error) const {
+    if (std::chrono::steady_clock::now() >= end_) {
+      error.message += fmt::format(" (a delivery may take {} in all)",
+                                   norvex::DurationText(timeouts_.whole));
+    }
+    return error;
+  }
+
+  // The connection is out of step after an oversized reply: nothing more is
+  // read or waited for on it.
+  Result<Reply> TooLong() {
+    broken_ = overflowed_ = true;
+    buffer_.clear();
+    scanned_ = 0;
+    return norvex::Fail(fmt::format("{}reply longer than {} KiB", kPrefix, kMaxReply / 1024));
   }
 
   Result<std::string> ReadLine(platform::Deadline deadline) {
@@ -118,12 +149,15 @@ class Conn {
         return line;
       }
       scanned_ = buffer_.size();
-      if (buffer_.size() > kMaxLine) return norvex::Fail("reply line too long");
+      if (buffer_.size() > kMaxReply) {
+        auto too_long = TooLong();
+        return std::unexpected(too_long.error());
+      }
       char chunk[4096];
       auto n = stream_->Read(chunk, deadline);
       if (!n) {
         broken_ = true;
-        return std::unexpected(n.error());
+        return std::unexpected(Explained(n.error()));
       }
       if (*n == 0) {
         eof_ = broken_ = true;
@@ -152,10 +186,12 @@ class Conn {
 
   std::unique_ptr<platform::Stream> stream_;
   Timeouts timeouts_;
+  platform::Deadline end_;
   std::string buffer_;
   size_t scanned_ = 0;  // bytes of buffer_ known to hold no line feed
   bool eof_ = false;
   bool broken_ = false;
+  bool overflowed_ = false;
 };
 
 enum class Mechanism { kPlain, kLogin, kCramMd5 };
@@ -198,11 +234,15 @@ Status Ehlo(Session& s) {
   return std::nullopt;
 }
 
+// The host names that reach this machine without a network on the way.
+bool OnThisMachine(std::string_view host) {
+  return host == "localhost" || host == "127.0.0.1" || host == "::1";
+}
+
 // The initial response of a mechanism, or the refusal of its start.
 Result<std::optional<std::string>> StartMechanism(Mechanism mech, const Session& s,
                                                   const DeliverySettings& settings) {
-  const std::string& host = s.server_name;
-  bool safe = s.conn->stream().IsTls() || host == "localhost" || host == "127.0.0.1" || host == "::1";
+  bool safe = s.conn->stream().IsTls() || OnThisMachine(s.server_name);
   switch (mech) {
     case Mechanism::kPlain:
       if (!safe) return norvex::Fail("unencrypted connection");
@@ -255,7 +295,7 @@ Status Authenticate(Session& s, Mechanism mech, const DeliverySettings& settings
   std::string line = fmt::format("AUTH {}", MechanismName(mech));
   if (*initial) line += " " + norvex::Base64Encode(**initial);
   auto reply = conn.Cmd(0, line);
-  while (reply) {
+  for (int challenges = 0; reply; ++challenges) {
     if (reply->code == 235) return std::nullopt;
     if (reply->code != 334) {
       // A final refusal closes the exchange; "*" would be a protocol error now.
@@ -263,8 +303,11 @@ Status Authenticate(Session& s, Mechanism mech, const DeliverySettings& settings
       return norvex::MakeError(fmt::format("{:03d} {}", reply->code, reply->text));
     }
     auto challenge = norvex::Base64Decode(reply->text);
-    auto answer = challenge ? AnswerChallenge(mech, *challenge, settings)
-                            : Result<std::string>(std::unexpected(challenge.error()));
+    auto answer = challenges == kMaxChallenges
+                      ? norvex::Fail(fmt::format("{}the server sent more than {} AUTH challenges",
+                                                 kPrefix, kMaxChallenges))
+                  : challenge ? AnswerChallenge(mech, *challenge, settings)
+                              : Result<std::string>(std::unexpected(challenge.error()));
     if (!answer) {
       (void)conn.Cmd(501, "*");  // abandons the exchange the 334 left open
       Quit(conn);
@@ -379,7 +422,8 @@ Status SignInXoauth2(Session& s, const DeliverySettings& settings, OAuthRound& r
 // the mechanism chosen on the first connection; a reconnect authenticates
 // with it whatever the new AUTH list says.
 Result<Session> Open(const DeliverySettings& settings, const Timeouts& timeouts,
-                     std::optional<Mechanism>& mech, bool reconnect, OAuthRound& round) {
+                     platform::Deadline end, std::optional<Mechanism>& mech, bool reconnect,
+                     OAuthRound& round) {
   // A NUL would cut the name that TLS checks the certificate against.
   for (char c : settings.host) {
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
@@ -394,23 +438,26 @@ Result<Session> Open(const DeliverySettings& settings, const Timeouts& timeouts,
     }
   }
   std::string address = fmt::format("{}:{}", settings.host, settings.port);
-  auto stream = platform::Dial(address, timeouts.connect);
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+      end - std::chrono::steady_clock::now());
+  auto stream = platform::Dial(address, std::clamp(left, std::chrono::milliseconds(0), timeouts.connect));
   if (!stream) return std::unexpected(stream.error());
   Session s;
   s.helo = settings.helo.empty() ? std::string(kLocalName) : settings.helo;
   s.server_name = platform::SplitHostPort(address).value_or(std::pair<std::string, std::string>{}).first;
-  s.conn = std::make_unique<Conn>(std::move(*stream), timeouts);
+  s.conn = std::make_unique<Conn>(std::move(*stream), timeouts, end);
   Conn& conn = *s.conn;
 
   if (settings.implicit_tls) {
-    if (auto st = conn.stream().StartTls(s.server_name, DeadlineAfter(timeouts.reply))) {
+    if (auto st = conn.stream().StartTls(s.server_name, std::min(DeadlineAfter(timeouts.reply), end))) {
       return std::unexpected(*st);
     }
   }
   if (auto greeting = conn.ReadReply(220, timeouts.reply); !greeting) {
     return std::unexpected(greeting.error());
   }
-  if (Ehlo(s)) {
+  if (Status st = Ehlo(s)) {
+    if (conn.overflowed()) return std::unexpected(*st);
     s.extensions.clear();
     if (auto helo = conn.Cmd(250, fmt::format("HELO {}", s.helo)); !helo) {
       s.hello_error = helo.error();
@@ -423,7 +470,7 @@ Result<Session> Open(const DeliverySettings& settings, const Timeouts& timeouts,
     if (conn.HasUnreadData()) {
       return norvex::Fail(std::string(kPrefix) + "unexpected data after the STARTTLS reply");
     }
-    if (auto st = conn.stream().StartTls(s.server_name, DeadlineAfter(timeouts.reply))) {
+    if (auto st = conn.stream().StartTls(s.server_name, std::min(DeadlineAfter(timeouts.reply), end))) {
       return std::unexpected(*st);
     }
     if (auto st = Ehlo(s)) return std::unexpected(*st);
@@ -431,6 +478,18 @@ Result<Session> Open(const DeliverySettings& settings, const Timeouts& timeouts,
   if (settings.oauth_token) {
     if (auto st = SignInXoauth2(s, settings, round)) return std::unexpected(*st);
     return s;
+  }
+  // With a user name, the password goes out (or a digest of it that can be
+  // tried against word lists): to another machine only under TLS. A reply
+  // without STARTTLS may be one an attacker on the way stripped it from, and
+  // the mail must not go to that attacker unsigned either.
+  if (!settings.username.empty() && !conn.stream().IsTls() && !OnThisMachine(s.server_name)) {
+    Quit(conn);
+    return norvex::Fail(fmt::format(
+        "{}the server offers no STARTTLS, and the user name and password go to another machine "
+        "only over TLS: nothing was sent (use the server's port for STARTTLS (587) or TLS (465) "
+        "in smtp.settings.port)",
+        kPrefix));
   }
   if (!reconnect && !settings.username.empty()) {
     if (auto auth = s.extensions.find("AUTH"); auth != s.extensions.end()) {
@@ -495,32 +554,65 @@ Result<Envelope> MakeEnvelope(const Message& message) {
   return envelope;
 }
 
-Status MailFrom(Session& s, const std::string& from) {
+// The SIZE an EHLO reply advertises; 0 for none or no fixed limit.
+int64_t SizeLimit(const Session& s) {
+  auto size = s.extensions.find("SIZE");
+  if (size == s.extensions.end()) return 0;
+  int64_t limit = 0;
+  const std::string& text = size->second;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), limit);
+  return ec == std::errc() && end == text.data() + text.size() && limit > 0 ? limit : 0;
+}
+
+// A refusal of the message for its size: 552 (exceeded storage allocation)
+// or the enhanced code 5.3.4 (message too big for system), in the reply
+// text "552 5.3.4 Error: message file too big" as servers write it.
+bool TooBigRefusal(const Error& error) {
+  std::string_view text = error.message;
+  return text.starts_with("552 ") || (text.starts_with("5") && text.substr(3).starts_with(" 5.3.4"));
+}
+
+Status MailFrom(Session& s, const std::string& from, Delivery& delivery) {
   std::string line = fmt::format("MAIL FROM:<{}>", from);
   if (s.extensions.contains("8BITMIME")) line += " BODY=8BITMIME";
   if (s.extensions.contains("SMTPUTF8")) line += " SMTPUTF8";
   auto reply = s.conn->Cmd(250, line);
-  if (!reply) return reply.error();
+  if (!reply) {
+    delivery.too_big = TooBigRefusal(reply.error());
+    return reply.error();
+  }
   return std::nullopt;
 }
 
 // The transaction from the envelope on. `s` may be replaced by a new
 // connection when the server closes the first one at MAIL FROM.
 Status Transaction(Session& s, const Message& message, const DeliverySettings& settings,
-                   const Timeouts& timeouts, std::optional<Mechanism>& mech, OAuthRound& round) {
+                   Delivery& delivery, platform::Deadline end, std::optional<Mechanism>& mech,
+                   OAuthRound& round) {
+  const Timeouts& timeouts = delivery.timeouts;
   auto envelope = MakeEnvelope(message);
   if (!envelope) return envelope.error();
   if (s.hello_error) return s.hello_error;
 
-  if (auto st = MailFrom(s, envelope->from)) {
+  // A server that states its limit is spared a message it would refuse
+  // only after taking all of it.
+  std::string data = DotStuff(message.text);
+  delivery.size_limit = SizeLimit(s);
+  if (delivery.size_limit > 0 && static_cast<int64_t>(data.size()) > delivery.size_limit) {
+    delivery.too_big = true;
+    return norvex::MakeError(fmt::format("{}the message has {} bytes, more than the {} the server takes",
+                                         kPrefix, data.size(), delivery.size_limit));
+  }
+
+  if (auto st = MailFrom(s, envelope->from, delivery)) {
     if (!s.conn->eof()) return st;
     // Servers drop idle or overloaded connections here; one fresh
     // connection is worth a try, more would only hammer a failing server.
-    auto again = Open(settings, timeouts, mech, /*reconnect=*/true, round);
+    auto again = Open(settings, timeouts, end, mech, /*reconnect=*/true, round);
     if (!again) return st;
     s = std::move(*again);
     if (s.hello_error) return s.hello_error;
-    if (auto st2 = MailFrom(s, envelope->from)) return st2;
+    if (auto st2 = MailFrom(s, envelope->from, delivery)) return st2;
   }
   Conn& conn = *s.conn;
   for (const std::string& to : envelope->to) {
@@ -528,7 +620,6 @@ Status Transaction(Session& s, const Message& message, const DeliverySettings& s
   }
   if (auto reply = conn.Cmd(354, "DATA"); !reply) return reply.error();
 
-  std::string data = DotStuff(message.text);
   std::string_view rest = data;
   Status write_error;
   while (!rest.empty() && !write_error) {
@@ -541,26 +632,42 @@ Status Transaction(Session& s, const Message& message, const DeliverySettings& s
     return write_error;
   }
   if (auto st = conn.Write(".\r\n", timeouts.data_block)) return st;
-  if (auto reply = conn.ReadReply(250, timeouts.final_reply); !reply) return reply.error();
+  if (auto reply = conn.ReadReply(250, timeouts.final_reply); !reply) {
+    delivery.too_big = TooBigRefusal(reply.error());
+    return reply.error();
+  }
+  if (delivery.accepted) delivery.accepted();
   return std::nullopt;
 }
 
 }  // namespace
 
+size_t WireSize(const Message& message) { return DotStuff(message.text).size(); }
+
 norvex::Status DeliverMessage(const DeliverySettings& settings, const Message& message,
                               const Timeouts& timeouts) {
+  Delivery delivery{.timeouts = timeouts};
+  return DeliverMessage(settings, message, delivery);
+}
+
+norvex::Status DeliverMessage(const DeliverySettings& settings, const Message& message,
+                              Delivery& delivery) {
+  delivery.size_limit = 0;
+  delivery.too_big = false;
+  const Timeouts& timeouts = delivery.timeouts;
+  const platform::Deadline end = DeadlineAfter(timeouts.whole);
   std::optional<Mechanism> mech;
   OAuthRound round;
-  auto session = Open(settings, timeouts, mech, /*reconnect=*/false, round);
+  auto session = Open(settings, timeouts, end, mech, /*reconnect=*/false, round);
   if (!session && round.try_new_connection) {
     // The server hung up on the refused kept token; the new one gets a new
     // connection.
     round.try_new_connection = false;
     round.new_connection_tried = true;
-    session = Open(settings, timeouts, mech, /*reconnect=*/false, round);
+    session = Open(settings, timeouts, end, mech, /*reconnect=*/false, round);
   }
   if (!session) return session.error();
-  Status status = Transaction(*session, message, settings, timeouts, mech, round);
+  Status status = Transaction(*session, message, settings, delivery, end, mech, round);
   // After a failed EHLO and HELO there is no session to end politely; after
   // a network failure or time-out nobody would answer QUIT.
   if (!session->hello_error && !session->conn->broken()) Quit(*session->conn);

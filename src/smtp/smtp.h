@@ -52,11 +52,34 @@ struct Timeouts {
   // The reply to QUIT: its outcome changes nothing, so an accepted message is
   // not held up by a server that stays silent at the end.
   std::chrono::milliseconds quit{5'000};
+  // All of the delivery, reconnect included: a server that answers each
+  // reply just within its limit still cannot hold a poll longer than this.
+  std::chrono::milliseconds whole{600'000};
 };
+
+// What a delivery and its caller tell each other besides the message.
+struct Delivery {
+  Timeouts timeouts = {};
+  // Called once the server has accepted the message (its 250 after the
+  // text), before QUIT: what the caller records then is not lost to a
+  // connection that ends badly or a process stopped during QUIT.
+  std::function<void()> accepted = {};
+  // Set by the delivery: the SIZE the server advertised in its last EHLO
+  // reply (0: none, or no fixed limit), and whether the message was refused
+  // for its size (over that SIZE, or a 552 or 5.3.4 refusal).
+  int64_t size_limit = 0;
+  bool too_big = false;
+};
+
+// The size of the message text as it goes after DATA (dot-stuffed, CR LF
+// line ends), which is what a server's SIZE limits.
+size_t WireSize(const Message& message);
 
 // Delivers `message`. Success means the server accepted it (250 after the
 // message text).
 [[nodiscard]] norvex::Status DeliverMessage(const DeliverySettings& settings, const Message& message,
-                              const Timeouts& timeouts = {});
+                                            Delivery& delivery);
+[[nodiscard]] norvex::Status DeliverMessage(const DeliverySettings& settings, const Message& message,
+                                            const Timeouts& timeouts = {});
 
 }  // namespace smtp

@@ -54,6 +54,9 @@ class EximLinux(exim_cases.EximCases, unittest.TestCase):
 
     def serve_report(self, controller, last_id):
         notifier = service_runs.LinuxNotifier(EXE, self.home, controller)
+        for path in (notifier.progress_file, notifier.log_file):  # a case may serve twice
+            if os.path.exists(path):
+                os.remove(path)
         notifier.env.update(SSL_CERT_FILE=self.pki.ca_cert, TZ="UTC")
         self.addCleanup(notifier.kill)
         notifier.start()

@@ -262,6 +262,46 @@ class EximCases:
             self.assertEqual(body, self.expected_report(controller.events, body))
         self.assert_clean_session(mark)
 
+    def test_reports_over_the_servers_size_limit_go_in_parts(self):
+        # A server that states its limit, and one that only refuses: every
+        # event arrives once, in order, and the one too big alone is cut.
+        for port in ("size_limit", "refuse_big"):
+            with self.subTest(port=port):
+                controller = service_runs.ControllerLog(self.case_dir(f"controller-{port}"))
+                for i in range(90):
+                    controller.add(f"#{i:03}: " + _DETAILS[i % len(_DETAILS)][:300])
+                    if i == 40:
+                        controller.add(f"#big: {'y' * 40000}")
+                last_id = controller.events[-1]["Id"]
+                self.exim.clear_mail()
+                self.configure(mails=["admin@example.com"], sender=SENDER, host="localhost",
+                               port=self.exim.ports[port])
+                mark = self.exim.log_mark()
+                log = self.serve_report(controller, last_id)
+                parts = self.exim.arrivals(mark)
+                self.exim.wait_session_end(mark, sessions=len(parts))
+
+                self.assertGreater(len(parts), 2)
+                self.assertEqual(log.count("Send Mail Successfully."), len(parts), log)
+                self.assertFalse([m for m in log if "Failed" in m], log)
+                refused = [m for m in log if m.startswith("Report too big for the mail server")]
+                self.assertTrue(refused if port == "refuse_big" else True, log)
+                details, ids = [], set()
+                for raw, msg in self.delivered(["admin@example.com"] * len(parts)):
+                    ids.add(self.check_auto_fields(msg, "report", "example.com"))
+                    body = msg.get_content().replace("\r\n", "\n")
+                    heading = f"Trevalon({mail_checks.short_host_name()}) events:\n"
+                    self.assertTrue(body.startswith(heading), body[:200])
+                    details += re.findall(r"^\[[^\]]*\]\[INFO\]\[VirtualDisk\]\[\d\] (#\S+)",
+                                          body, re.M)
+                    if "#big:" in body:
+                        self.assertRegex(body, r"#big: y+ \[cut to fit the mail server's size "
+                                               r"limit: \d+ of \d+ bytes shown\]\n")
+                self.assertEqual(len(ids), len(parts))
+                expected = [e["Detail"].split(" ")[0] for e in controller.events]
+                self.assertEqual(sorted(details), sorted(expected))
+                self.assertEqual(len(details), len(expected))
+
     def expected_report(self, events, body):
         """The report's text as the events say, in UTC. The zone's
         abbreviation is the one the platform names UTC by."""

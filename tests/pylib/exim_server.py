@@ -11,6 +11,13 @@ temporary folder, and one daemon serving every case of a test script:
                                     mail.wrong-name.invalid
     implicit_tls    465 (always)    TLS from the first byte      PLAIN LOGIN
     xoauth2         587             STARTTLS                     XOAUTH2
+    size_limit      25 (relay)      STARTTLS                     none; messages up to
+                                                                 SIZE_LIMIT bytes, and
+                                                                 says so in its SIZE
+    refuse_big      25 (relay)      STARTTLS                     none; refuses a message
+                                                                 over SIZE_LIMIT bytes
+                                                                 after its text with
+                                                                 "552 5.3.4", no SIZE
 
 XOAUTH2 accepts a bearer token listed, unexpired, for that mailbox in
 `tokens_file` ("<token> <expiry in Unix seconds> <mailbox>" per line, as
@@ -53,6 +60,7 @@ EXIM = "/usr/sbin/exim4"
 EXIM_USER = "Debian-exim"
 USER = "alice"
 PASSWORD = "s3cret pa55!"  # a space and punctuation, nothing exim would expand
+SIZE_LIMIT = 16 * 1024
 
 _NETNS_MARK = "NORVEX_PRIVATE_NETWORK"
 
@@ -142,7 +150,8 @@ class EximServer:
         self.dir = tempfile.mkdtemp(prefix="norvex-exim-")
         self.pki = pki
         self.ports = {name: _free_port() for name in
-                      ("plain", "plain_auth", "login_only", "cram", "wrong_name", "xoauth2")}
+                      ("plain", "plain_auth", "login_only", "cram", "wrong_name", "xoauth2",
+                       "size_limit", "refuse_big")}
         if in_private_network():
             self.ports["implicit_tls"] = 465
         self.maildir = os.path.join(self.dir, "mail")
@@ -267,14 +276,21 @@ tls_advertise_hosts = ${{if eq{{$received_port}}{{{p["plain"]}}}{{}}{{*}}}}
 tls_certificate = {cert_file(".pem")}
 tls_privatekey = {cert_file(".key")}
 acl_smtp_rcpt = check_rcpt
+acl_smtp_data = check_data
+message_size_limit = ${{if eq{{$received_port}}{{{p["size_limit"]}}}{{{SIZE_LIMIT}}}{{0}}}}
 queue_run_max = 0
 
 begin acl
 
 check_rcpt:
-  accept condition = ${{if eq{{$received_port}}{{{p["plain"]}}}}}
+  accept condition = ${{if inlist{{$received_port}}{{{p["plain"]}:{p["size_limit"]}:{p["refuse_big"]}}}}}
   accept authenticated = *
   deny   message = authentication required
+
+check_data:
+  deny   condition = ${{if and{{{{eq{{$received_port}}{{{p["refuse_big"]}}}}}{{>{{$message_size}}{{{SIZE_LIMIT}}}}}}}}}
+         message = 552 5.3.4 Message too big for this server
+  accept
 
 begin routers
 

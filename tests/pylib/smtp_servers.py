@@ -180,6 +180,11 @@ class _Smtp(SMTP):
         await self._server._hold_at("EHLO", self)
         await super().smtp_EHLO(hostname)
 
+    @syntax("QUIT")
+    async def smtp_QUIT(self, arg):
+        await self._server._hold_at("QUIT", self)
+        await super().smtp_QUIT(arg)
+
     async def push(self, status):
         await super().push(status)
         if status[:3] in ("354", b"354"):  # a challenge comes as bytes
@@ -214,9 +219,10 @@ class SmtpServer:
       that speaks TLS 1.1 only.
     client_cert: None, or "optional" to ask clients for a certificate (signed
       by the test CA) without requiring one.
-    hold: None; "EHLO" to hold the reply to the first EHLO, or "DATA" to stop
-      reading the first message text right after the 354, until release()
-      (so a test can break the network at that point). `held` is set then.
+    hold: None; "EHLO" to hold the reply to the first EHLO, "DATA" to stop
+      reading the first message text right after the 354, or "QUIT" to hold
+      the reply to the first QUIT, until release() (so a test can break the
+      network, or end the client, at that point). `held` is set then.
     """
 
     def __init__(self, maildir, mode="plain", pki=None, users=None, mechanisms=ALL_MECHANISMS,

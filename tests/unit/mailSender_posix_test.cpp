@@ -46,12 +46,14 @@ class EventMailLog : public ::testing::Test {
 };
 
 core::DeliverFunc Outcome(norvex::Status status) {
-  return [status](const smtp::DeliverySettings&, const smtp::Message&) { return status; };
+  return [status](const smtp::DeliverySettings&, const smtp::Message&, smtp::Delivery&) {
+    return status;
+  };
 }
 
 TEST_F(EventMailLog, OutcomeLines) {
-  EXPECT_TRUE(core::SendEventMail(core::MailConfiguration(), {"x\n"}, Outcome(std::nullopt)));
-  EXPECT_FALSE(core::SendEventMail(core::MailConfiguration(), {"x\n"},
+  EXPECT_TRUE(core::SendEventMail(core::MailConfiguration(), {"x\n"}, {}, Outcome(std::nullopt)));
+  EXPECT_FALSE(core::SendEventMail(core::MailConfiguration(), {"x\n"}, {},
                                    Outcome(norvex::MakeError("550 5.1.1 mailbox unavailable"))));
   const std::string log = Log();
   const size_t ok = log.find(" [INFO ] Send Mail Successfully.\n");

@@ -84,7 +84,7 @@ struct Delivery {
 };
 
 core::DeliverFunc Recorder(Delivery& d, norvex::Status result = std::nullopt) {
-  return [&d, result](const smtp::DeliverySettings& s, const smtp::Message& m) {
+  return [&d, result](const smtp::DeliverySettings& s, const smtp::Message& m, smtp::Delivery&) {
     d.settings = s;
     d.message = m;
     ++d.calls;
@@ -97,7 +97,7 @@ std::string Body(const std::string& text) { return text.substr(text.find("\r\n\r
 TEST(SendEventMail, ReportLinesJoinedWithLineFeeds) {
   Delivery d;
   const std::vector<std::string> lines{"Trevalon(h) events:\n", "[t][a][b][1] one\n", "[t][a][b][2] two\n"};
-  EXPECT_TRUE(core::SendEventMail(core::MailConfiguration(), lines, Recorder(d)));
+  EXPECT_TRUE(core::SendEventMail(core::MailConfiguration(), lines, {}, Recorder(d)));
   ASSERT_EQ(d.calls, 1);
   EXPECT_EQ(Body(d.message.text),
             "Trevalon(h) events:\r\n\r\n[t][a][b][1] one\r\n\r\n[t][a][b][2] two\r\n");
@@ -109,7 +109,7 @@ TEST(SendEventMail, ReportLinesJoinedWithLineFeeds) {
 
 TEST(SendEventMail, FailureIsFalse) {
   Delivery d;
-  EXPECT_FALSE(core::SendEventMail(core::MailConfiguration(), {"x\n"},
+  EXPECT_FALSE(core::SendEventMail(core::MailConfiguration(), {"x\n"}, {},
                                    Recorder(d, norvex::MakeError("550 no"))));
   EXPECT_EQ(d.calls, 1);
 }
@@ -195,7 +195,7 @@ TEST(SendEventMail, ConfiguredSenderRecipientsAndServer) {
       "[smtp.settings]\nfrom = \"Notifier <n@example.com>\"\nhost = \"127.0.0.1\"\nport = 2525\n"
       "[smtp.auth]\nusername = \"n\"\npassword = \"secret\"\n");
   Delivery d;
-  EXPECT_TRUE(core::SendEventMail(config, {"Trevalon(h) events:\n", "[t][a][b][1] one\n"}, Recorder(d)));
+  EXPECT_TRUE(core::SendEventMail(config, {"Trevalon(h) events:\n", "[t][a][b][1] one\n"}, {}, Recorder(d)));
   EXPECT_EQ(d.settings.host, "127.0.0.1");
   EXPECT_EQ(d.settings.port, 2525);
   EXPECT_EQ(d.settings.username, "n");
@@ -228,7 +228,7 @@ TEST(MessageId, TheSameReportKeepsItsIdAndAnotherGetsItsOwn) {
   const std::vector<std::string> lines{"Trevalon(h) events:\n", "[t][a][b][1] one\n"};
   auto id = [](const core::MailConfiguration& config, const std::vector<std::string>& report) {
     Delivery d;
-    EXPECT_TRUE(core::SendEventMail(config, report, Recorder(d)));
+    EXPECT_TRUE(core::SendEventMail(config, report, {}, Recorder(d)));
     EXPECT_EQ(FieldValue(d.message.text, "Auto-Submitted"), "auto-generated");
     return FieldValue(d.message.text, "Message-ID");
   };
@@ -271,3 +271,134 @@ TEST(DeliverySettings, HeloNameFromTheConfiguration) {
 }
 
 }  // namespace
+
+// --- Reports too big for the server --------------------------------------------
+
+// A quoted-printable body of ASCII text without "=" signs, its soft line
+// breaks taken out.
+std::string Unfolded(std::string body) {
+  for (size_t at = body.find("=\r\n"); at != std::string::npos; at = body.find("=\r\n", at)) {
+    body.erase(at, 3);
+  }
+  return body;
+}
+
+// A server that takes messages up to `limit` bytes, and says so in its SIZE
+// or only by refusing bigger ones.
+struct SizedServer {
+  explicit SizedServer(size_t limit, bool advertises = true) : limit(limit), advertises(advertises) {}
+  size_t limit;
+  bool advertises;
+  std::vector<std::string> bodies;  // what it took, in order
+  std::vector<size_t> mailed;       // what the caller was told, in order
+  int refusals = 0;
+
+  core::DeliverFunc Deliver() {
+    return [this](const smtp::DeliverySettings&, const smtp::Message& m, smtp::Delivery& d) -> norvex::Status {
+      d.size_limit = advertises ? static_cast<int64_t>(limit) : 0;
+      if (smtp::WireSize(m) > limit) {
+        d.too_big = true;
+        ++refusals;
+        return norvex::MakeError("552 5.3.4 Error: message file too big");
+      }
+      bodies.push_back(Unfolded(Body(m.text)));
+      d.accepted();
+      return std::nullopt;
+    };
+  }
+  core::MailedFunc Mailed() {
+    return [this](size_t n) { mailed.push_back(n); };
+  }
+};
+
+std::vector<std::string> Report(size_t events, size_t detail = 60) {
+  std::vector<std::string> lines{"Trevalon(h) events:\n"};
+  for (size_t i = 0; i < events; ++i) {
+    lines.push_back(fmt::format("[t][INFO][VD][0] #{:03} {}\n", i, std::string(detail, 'd')));
+  }
+  return lines;
+}
+
+// The event numbers in a delivered body, checking that it starts with the heading.
+std::vector<int> EventNumbers(const std::string& body) {
+  EXPECT_TRUE(body.starts_with("Trevalon(h) events:\r\n")) << body.substr(0, 80);
+  std::vector<int> out;
+  for (size_t at = body.find("] #"); at != std::string::npos; at = body.find("] #", at + 1)) {
+    out.push_back(std::stoi(body.substr(at + 3, 3)));
+  }
+  return out;
+}
+
+TEST(SendEventMail, AReportTooBigGoesInPartsOldestFirstEachWithinTheLimit) {
+  for (bool advertises : {true, false}) {
+    SizedServer server(2000, advertises);
+    const auto report = Report(100);
+    EXPECT_TRUE(core::SendEventMail(core::MailConfiguration(), report, server.Mailed(),
+                                    server.Deliver()));
+    std::vector<int> all;
+    size_t told = 0;
+    ASSERT_EQ(server.mailed.size(), server.bodies.size());
+    for (size_t i = 0; i < server.bodies.size(); ++i) {
+      const std::vector<int> numbers = EventNumbers(server.bodies[i]);
+      all.insert(all.end(), numbers.begin(), numbers.end());
+      told += numbers.size();
+      EXPECT_EQ(server.mailed[i], told) << "part " << i;
+    }
+    std::vector<int> expected(100);
+    for (int i = 0; i < 100; ++i) expected[i] = i;
+    EXPECT_EQ(all, expected) << "advertises " << advertises;
+    EXPECT_GT(server.bodies.size(), 4u);
+    // With SIZE the parts are fitted at once; without, one refusal per halving.
+    if (advertises) EXPECT_EQ(server.refusals, 1);
+    else EXPECT_LE(server.refusals, 4);
+  }
+}
+
+TEST(SendEventMail, AnEventTooBigAloneGoesCutWithANote) {
+  for (bool advertises : {true, false}) {
+    SizedServer server(2000, advertises);
+    auto report = Report(3);
+    report[2] = "[t][INFO][VD][0] #001 " + std::string(5000, 'z') + "\n";
+    EXPECT_TRUE(core::SendEventMail(core::MailConfiguration(), report, server.Mailed(),
+                                    server.Deliver()));
+    ASSERT_EQ(server.bodies.size(), 3u);
+    EXPECT_EQ(server.mailed, (std::vector<size_t>{1, 2, 3}));
+    const std::string& cut = server.bodies[1];
+    EXPECT_EQ(EventNumbers(cut), std::vector<int>{1});
+    EXPECT_NE(cut.find("[cut to fit the mail server's size limit: "), std::string::npos) << cut;
+    EXPECT_NE(cut.find(" of 5022 bytes shown]"), std::string::npos) << cut;
+    EXPECT_EQ(EventNumbers(server.bodies[2]), std::vector<int>{2});
+  }
+}
+
+TEST(SendEventMail, AFailurePartWayKeepsWhatWentOut) {
+  SizedServer server(2000);
+  auto deliver = server.Deliver();
+  int calls = 0;
+  const auto report = Report(100);
+  EXPECT_FALSE(core::SendEventMail(
+      core::MailConfiguration(), report, server.Mailed(),
+      [&](const smtp::DeliverySettings& s, const smtp::Message& m, smtp::Delivery& d) -> norvex::Status {
+        if (++calls == 4) return norvex::MakeError("421 4.3.2 shutting down");
+        return deliver(s, m, d);
+      }));
+  ASSERT_EQ(server.mailed.size(), 2u);  // the first call was refused for size
+  EXPECT_EQ(server.mailed.back(), EventNumbers(server.bodies[0]).size() + EventNumbers(server.bodies[1]).size());
+}
+
+TEST(SendEventMail, AServerThatTakesNotEvenTheHeadingFails) {
+  SizedServer server(100);
+  EXPECT_FALSE(core::SendEventMail(core::MailConfiguration(), Report(3), server.Mailed(),
+                                   server.Deliver()));
+  EXPECT_TRUE(server.mailed.empty());
+  EXPECT_TRUE(server.bodies.empty());
+}
+
+TEST(SendEventMail, TheCallerHearsOfATakenReportEvenFromAQuietDelivery) {
+  // A delivery that does not call `accepted` still counts once it succeeds.
+  std::vector<size_t> mailed;
+  Delivery d;
+  EXPECT_TRUE(core::SendEventMail(core::MailConfiguration(), Report(2),
+                                  [&](size_t n) { mailed.push_back(n); }, Recorder(d)));
+  EXPECT_EQ(mailed, std::vector<size_t>{2});
+}

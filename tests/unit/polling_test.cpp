@@ -142,11 +142,15 @@ struct World {
   std::function<void()> onSend;   // runs at each mail (outside the lock)
   // Mail server.
   bool mailWorks = true;
+  // With mailWorks false: the server still takes the first this many events
+  // of each report, as a report of their own, before the failure.
+  size_t mailTakes = 0;
   std::string mailFailure;  // logged when a mail fails
   std::vector<std::vector<int64_t>> attempts;  // ids of each report tried
   std::vector<std::vector<int64_t>> delivered;
   // Progress file.
   LatestEventId progressFile;
+  bool progressWorks = true;  // false: writes fail, and leave the file alone
   std::vector<LatestEventId> progressWrites;
   // Configuration file.
   int64_t fileMtime = 100;
@@ -203,20 +207,27 @@ struct World {
       for (const EventResult& e : p.NorvexEvents) lines.push_back(std::to_string(e.Id));
       return lines;
     };
-    s.SendEventMail = [this](const core::MailConfiguration&, const std::vector<std::string>& lines) {
+    s.SendEventMail = [this](const core::MailConfiguration&, const std::vector<std::string>& lines,
+                             const core::MailedFunc& mailed) {
       if (onSend) onSend();
       std::vector<int64_t> ids;
       for (const std::string& l : lines) ids.push_back(std::stoll(l));
-      std::lock_guard lock(mu);
+      std::unique_lock lock(mu);
       attempts.push_back(ids);
-      if (mailWorks) delivered.push_back(ids);
-      if (!mailWorks) logger::FileErrorf("{}", mailFailure);
-      return mailWorks;
+      const size_t taken = mailWorks ? ids.size() : std::min(mailTakes, ids.size());
+      const bool works = mailWorks;
+      if (taken > 0) delivered.emplace_back(ids.begin(), ids.begin() + taken);
+      lock.unlock();
+      if (taken > 0) mailed(taken);
+      if (!works) logger::FileErrorf("{}", mailFailure);
+      return works;
     };
     s.UpdateLatestEventId = [this](const LatestEventId& id) {
       std::lock_guard lock(mu);
-      progressFile = id;
       progressWrites.push_back(id);
+      if (progressWorks) progressFile = id;
+      else logger::FileErrorf("Write Latest Event ID Failed: no space left on device");
+      return progressWorks;
     };
     s.WriteStatus = [this](const core::ServiceStatus& status) {
       std::lock_guard lock(mu);
@@ -501,8 +512,9 @@ TEST(PollingLoopRealClock, MailsOnTheFirstTickAndStopsOnCancel) {
   std::condition_variable cv;
   app::PollingSteps steps = world.Steps();
   auto send = steps.SendEventMail;
-  steps.SendEventMail = [&](const core::MailConfiguration& c, const std::vector<std::string>& l) {
-    bool ok = send(c, l);
+  steps.SendEventMail = [&](const core::MailConfiguration& c, const std::vector<std::string>& l,
+                           const core::MailedFunc& mailed) {
+    bool ok = send(c, l, mailed);
     std::lock_guard lock(world.mu);
     cv.notify_all();
     return ok;
@@ -565,6 +577,41 @@ TEST_F(PollingLoop, AMailStepThatThrowsLeavesTheProgressAlone) {
   EXPECT_EQ(world.delivered, (std::vector<std::vector<int64_t>>{{1, 2}}));
 }
 
+TEST_F(PollingLoop, AFailedProgressWriteIsTriedAgainAtTheNextPollWithNothingNew) {
+  world.listed = Events({1, 2});
+  world.progressWorks = false;
+  Start();
+  RunPeriods(1);
+  EXPECT_EQ(world.delivered, (std::vector<std::vector<int64_t>>{{1, 2}}));
+  EXPECT_EQ(world.progressFile, LatestEventId{});
+  world.progressWorks = true;
+  RunPeriods(2);  // nothing new is listed
+  EXPECT_EQ(world.progressFile, (LatestEventId{-1, 2, 1700000002}));
+  EXPECT_EQ(world.progressWrites.size(), 2u);
+  RunPeriods(3);  // written: not again
+  EXPECT_EQ(world.progressWrites.size(), 2u);
+  EXPECT_EQ(world.attempts.size(), 1u);
+}
+
+TEST_F(PollingLoop, EachReportTakenMovesTheProgressAndTheRestWaits) {
+  world.listed = Events({1, 2, 3, 4, 5});
+  world.mailWorks = false;
+  world.mailTakes = 3;  // one report taken, then the server fails
+  world.mailFailure = "Send Mail Failed: 421 4.3.2 shutting down";
+  Start();
+  RunPeriods(1);
+  EXPECT_EQ(world.progressWrites, (std::vector<LatestEventId>{{-1, 3, 1700000003}}));
+  ASSERT_FALSE(world.statuses.empty());
+  EXPECT_EQ(world.statuses.back().state, core::PollState::MailFailed);
+  EXPECT_EQ(world.statuses.back().eventsWaiting, 2);
+  EXPECT_EQ(world.statuses.back().lastMailedEventId, 3);
+  EXPECT_TRUE(world.statuses.back().lastMail.has_value());
+  world.mailWorks = true;
+  RunPeriods(2);
+  EXPECT_EQ(world.attempts.back(), (std::vector<int64_t>{4, 5}));
+  EXPECT_EQ(world.progressFile, (LatestEventId{-1, 5, 1700000005}));
+}
+
 // A stop during a mail to a server that never answers: the poll gets the
 // grace (milliseconds here) and no more; the events stay pending.
 TEST(PollingStopGrace, AStopCutsASilentMailServerShort) {
@@ -578,7 +625,8 @@ TEST(PollingStopGrace, AStopCutsASilentMailServerShort) {
   std::condition_variable cv;
   bool mailing = false;
   app::PollingSteps steps = world.Steps();
-  steps.SendEventMail = [&](const core::MailConfiguration&, const std::vector<std::string>&) {
+  steps.SendEventMail = [&](const core::MailConfiguration&, const std::vector<std::string>&,
+                           const core::MailedFunc&) {
     {
       std::lock_guard lock(mu);
       mailing = true;

@@ -420,15 +420,24 @@ TEST(SmtpAuth, StarAbandonsOnlyAnExchangeAChallengeLeftOpen) {
   }
 }
 
-TEST(SmtpAuth, PasswordsGoOnlyToEncryptedOrLocalServers) {
+const char kNoTlsForCredentials[] =
+    "smtp: the server offers no STARTTLS, and the user name and password go to another machine "
+    "only over TLS: nothing was sent (use the server's port for STARTTLS (587) or TLS (465) in "
+    "smtp.settings.port)";
+
+TEST(SmtpAuth, CredentialsGoOnlyToEncryptedOrLocalServers) {
   struct Case { std::string host; std::string offered; std::string error; };
   const Case cases[] = {
       // "127.1" reaches the same loopback peer under a name that is not a local one.
-      {"127.1", "PLAIN", "unencrypted connection"},
-      {"127.1", "LOGIN", "smtp: unencrypted connection"},
-      {"127.1", "CRAM-MD5", "(success)"},  // CRAM-MD5 never shows the password
+      {"127.1", "PLAIN", kNoTlsForCredentials},
+      {"127.1", "LOGIN", kNoTlsForCredentials},
+      // Even a digest of the password is open to guessing by whoever chose the challenge.
+      {"127.1", "CRAM-MD5", kNoTlsForCredentials},
+      // A reply stripped of STARTTLS and AUTH: no mail either, to whoever answered.
+      {"127.1", "", kNoTlsForCredentials},
       {"127.0.0.1", "PLAIN", "(success)"},
       {"localhost", "LOGIN", "(success)"},
+      {"::1", "CRAM-MD5", "(success)"},
   };
   for (const auto& c : cases) {
     PeerScript script;
@@ -439,14 +448,134 @@ TEST(SmtpAuth, PasswordsGoOnlyToEncryptedOrLocalServers) {
                       {"AUTH PLAIN", "235 2.7.0 ok"},
                       {"AUTH CRAM-MD5", "334 " + norvex::Base64Encode("<1.2@fake.test>")},
                       {norvex::Base64Encode("alice "), "235 2.7.0 ok"}};
-    FakePeer peer(script);
+    if (c.offered.empty()) script.ehlo = {"250 fake.test"};
+    FakePeer peer({script}, /*ipv6=*/c.host == "::1");
     smtp::DeliverySettings settings = Settings(peer, "alice", "pw");
-    settings.host = c.host;
+    settings.host = c.host == "::1" ? "[::1]" : c.host;
     auto st = smtp::DeliverMessage(settings, Mail(), Quick());
     EXPECT_EQ(ErrorText(st), c.error) << c.host << " " << c.offered;
     if (c.error != "(success)") {
       EXPECT_THAT(peer.Transcript(), ElementsAre("#1", "EHLO localhost", "QUIT"));
     }
+  }
+}
+
+TEST(SmtpAuth, WithoutCredentialsAServerWithoutTlsStillGetsTheMail) {
+  for (const std::string& user : {std::string(), std::string("alice")}) {
+    FakePeer peer;
+    smtp::DeliverySettings settings = Settings(peer, user, "pw");
+    settings.host = "127.1";
+    EXPECT_EQ(ErrorText(smtp::DeliverMessage(settings, Mail(), Quick())),
+              user.empty() ? "(success)" : kNoTlsForCredentials);
+  }
+}
+
+TEST(SmtpAuth, AHeloFallbackToAnotherMachineWithCredentialsSendsNothing) {
+  PeerScript script;
+  script.replies = {{"EHLO", "502 5.5.2 EHLO not implemented"}};
+  FakePeer peer(script);
+  smtp::DeliverySettings settings = Settings(peer, "alice", "pw");
+  settings.host = "127.1";
+  EXPECT_EQ(ErrorText(smtp::DeliverMessage(settings, Mail(), Quick())), kNoTlsForCredentials);
+  EXPECT_THAT(peer.Transcript(), ElementsAre("#1", "EHLO localhost", "HELO localhost", "QUIT"));
+}
+
+// --- Bounds a hostile or broken server cannot pass ------------------------------
+
+TEST(SmtpBounds, AReplyOver64KiBEndsTheDelivery) {
+  // Many lines, or one line without an end: either way no more than 64 KiB is kept.
+  PeerScript many;
+  many.ehlo = {"250-fake.test"};
+  for (int i = 0; i < 2000; ++i) many.ehlo.push_back("250-X-PADDING " + std::string(40, 'p'));
+  many.ehlo.push_back("250 8BITMIME");
+  PeerScript endless;
+  endless.ehlo = {"250-fake.test", "250 " + std::string(100 * 1024, 'x')};
+  for (const PeerScript& script : {many, endless}) {
+    FakePeer peer(script);
+    auto st = smtp::DeliverMessage(Settings(peer), Mail(), Quick());
+    EXPECT_EQ(ErrorText(st), "smtp: reply longer than 64 KiB");
+    // The connection is out of step: nothing more is said on it.
+    EXPECT_THAT(peer.Transcript(), ElementsAre("#1", "EHLO localhost"));
+  }
+}
+
+TEST(SmtpBounds, AServerThatKeepsChallengingIsLeft) {
+  PeerScript script;
+  script.ehlo = {"250-fake.test", "250 AUTH LOGIN"};
+  // Every line gets "Username:" again.
+  script.replies = {{"AUTH LOGIN", "334 " + norvex::Base64Encode("Username:")},
+                    {norvex::Base64Encode("alice"), "334 " + norvex::Base64Encode("Username:")}};
+  FakePeer peer(script);
+  auto st = smtp::DeliverMessage(Settings(peer, "alice", "pw"), Mail(), Quick());
+  EXPECT_EQ(ErrorText(st), "smtp: the server sent more than 4 AUTH challenges");
+  const std::string answer = norvex::Base64Encode("alice");
+  EXPECT_THAT(peer.Transcript(), ElementsAre("#1", "EHLO localhost", "AUTH LOGIN", answer, answer,
+                                             answer, answer, "*", "QUIT"));
+}
+
+TEST(SmtpBounds, TheWholeDeliveryHasOneLimit) {
+  // Each reply comes well within its own limit, yet they add up past the whole.
+  PeerScript slow;
+  slow.replies = {{"EHLO", std::string(smtp_test::kLater) + "250 fake.test"},
+                  {"MAIL", std::string(smtp_test::kLater) + "250 ok"},
+                  {"RCPT", std::string(smtp_test::kLater) + "250 ok"}};
+  FakePeer peer(slow);
+  smtp::Timeouts timeouts = Quick();
+  timeouts.whole = std::chrono::milliseconds(1250);  // two and a half pauses
+  auto st = smtp::DeliverMessage(Settings(peer), Mail(), timeouts);
+  EXPECT_THAT(ErrorText(st), ::testing::EndsWith("i/o timeout (a delivery may take 1250ms in all)"));
+  EXPECT_THAT(ErrorText(st), StartsWith("smtp: could not send email 1: "));
+  EXPECT_THAT(Commands(peer.Transcript()),
+              ElementsAre("#1", "EHLO localhost", "MAIL FROM:<notifier@example.com>",
+                          "RCPT TO:<ops@example.com>"));
+}
+
+// --- Size -------------------------------------------------------------------
+
+TEST(SmtpSize, AnAdvertisedSizeIsKeptAndAMessageOverItIsNotSent) {
+  PeerScript script;
+  script.ehlo = {"250-fake.test", "250 SIZE 1000"};
+  FakePeer peer(script);
+  smtp::Delivery delivery{.timeouts = Quick()};
+  auto st = smtp::DeliverMessage(Settings(peer), Mail({"ops@example.com"}, "n@example.com",
+                                                      std::string(2000, 'x')),
+                                 delivery);
+  EXPECT_EQ(ErrorText(st),
+            "smtp: could not send email 1: smtp: the message has 2002 bytes, more than the 1000 "
+            "the server takes");
+  EXPECT_TRUE(delivery.too_big);
+  EXPECT_EQ(delivery.size_limit, 1000);
+  EXPECT_THAT(peer.Transcript(), ElementsAre("#1", "EHLO localhost", "QUIT"));
+}
+
+TEST(SmtpSize, RefusalsForSizeAreToldApartFromOthers) {
+  struct Case { std::string ehlo_size; std::string reply; bool too_big; int64_t limit; };
+  const Case cases[] = {
+      {"", "552 5.3.4 Error: message file too big", true, 0},
+      {"", "552 Message size exceeds maximum permitted", true, 0},
+      {"250 SIZE", "554 5.3.4 Message too big for system", true, 0},
+      {"250 SIZE 0", "550 5.3.4 too big", true, 0},
+      {"250 SIZE 52428800", "552 5.2.2 mailbox full", true, 52428800},
+      {"250 SIZE 10M", "550 5.7.1 content rejected", false, 0},
+      {"", "451 4.3.0 try later", false, 0},
+      {"", "250 2.0.0 queued", false, 0},
+  };
+  for (const Case& c : cases) {
+    PeerScript script;
+    script.ehlo = {"250-fake.test"};
+    if (!c.ehlo_size.empty()) script.ehlo.push_back(c.ehlo_size);
+    script.ehlo.back().replace(3, 1, " ");
+    script.data_reply = [&](const std::string&) { return c.reply; };
+    FakePeer peer(script);
+    int accepted = 0;
+    smtp::Delivery delivery{.timeouts = Quick(), .accepted = [&] { ++accepted; }};
+    auto st = smtp::DeliverMessage(Settings(peer), Mail(), delivery);
+    const bool ok = c.reply.starts_with("250");
+    EXPECT_EQ(ErrorText(st), ok ? "(success)" : "smtp: could not send email 1: " + c.reply);
+    EXPECT_EQ(delivery.too_big, c.too_big) << c.reply;
+    EXPECT_EQ(delivery.size_limit, c.limit) << c.ehlo_size;
+    EXPECT_EQ(accepted, ok ? 1 : 0) << c.reply;
+    EXPECT_EQ(peer.Transcript().back(), "QUIT");
   }
 }
 

@@ -45,6 +45,10 @@ struct PeerScript {
   // the actions above or end with "\r\n" + kNotTls (the greeting, too) or
   // "\r\n" + kClose (hang up after the reply).
   std::vector<std::pair<std::string, std::string>> replies;
+  // The reply to the message text, given the text as it came over the wire.
+  std::function<std::string(const std::string& data)> data_reply = [](const std::string&) {
+    return std::string("250 2.0.0 queued");
+  };
   // The server side of TLS, for a reply that ends with "\r\n" + kTls.
   std::function<std::unique_ptr<platform::Stream>(std::unique_ptr<platform::Stream>)> start_tls;
 };
@@ -194,7 +198,7 @@ class FakePeer {
         if (!ReadData(s, data)) return;
         transcript_.push_back("<data>");
         transcript_.push_back(data);
-        if (!Send(s, "250 2.0.0 queued")) return;
+        if (!Reply(s, script.data_reply(data))) return;
       }
       if (line == "QUIT") return;
     }

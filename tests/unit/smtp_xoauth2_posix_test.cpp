@@ -244,7 +244,7 @@ mails = ["ops@example.com"]
     c.script.replies.push_back({"AUTH", "535 5.7.8 refused, you sent: {line}"});
     FakePeer peer(c.script);
     logger::ErrorLineCapture failure;
-    core::SendEventMail(config(c.table, peer.port()), {"report"});
+    core::SendEventMail(config(c.table, peer.port()), {"report"}, {});
     ASSERT_TRUE(failure.Last());
     const std::string line = *failure.Last();
     EXPECT_THAT(line, HasSubstr("********")) << line;
