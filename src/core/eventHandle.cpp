@@ -7,6 +7,8 @@
 #include "base/text.h"
 #include "core/configParser.h"
 #include "logger/logger.h"
+#include "platform/fs.h"
+#include "platform/platform.h"
 
 namespace core {
 
@@ -45,7 +47,15 @@ class StdoutBuf final : public std::streambuf {
 
 NorvexctlReply NorvexctlCmd(const std::vector<std::string>& args, const NorvexctlReader& read,
                             const platform::RunLimits& limits) {
-  auto process = platform::Process::Start("norvexctl", args, limits);
+  // The tool runs in the logs folder, where whatever it leaves behind is seen,
+  // rather than wherever the service manager started this process (System32
+  // on Windows).
+  platform::RunLimits run = limits;
+  if (run.working_dir.empty()) {
+    const std::string logs = platform::LogsDir();
+    if (auto st = platform::Stat(logs); st && st->is_directory) run.working_dir = logs;
+  }
+  auto process = platform::Process::Start("norvexctl", args, run);
   if (!process) return {"", process.error()};
   norvex::Status decoded;
   {

@@ -1,10 +1,12 @@
 #include "logger/logger.h"
 
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <mutex>
 
 #include "logger/fileWriter.h"
+#include "platform/eventLog.h"
 #include "platform/platform.h"
 
 namespace logger {
@@ -181,6 +183,24 @@ void AppendWriteErrorReport(Buffer& b, const platform::CivilTime& t, std::chrono
                  abs % 1'000'000'000, error);
 }
 
+// True while file lines fail: the event log hears of the first failure of each
+// spell, not of every line.
+std::atomic<bool> fileFailing{false};
+
+void WriteEventToSystem(platform::EventType type, platform::EventId id, const std::string& text) {
+  (void)platform::WriteEvent(type, id, text);
+}
+std::atomic<EventWriter> eventWriter{WriteEventToSystem};
+
+void NoteFileOutcome(const norvex::Status& err) {
+  if (!err) {
+    fileFailing.store(false, std::memory_order_relaxed);
+  } else if (!fileFailing.exchange(true)) {
+    eventWriter.load()(platform::EventType::kWarning, platform::kEventLogFileFailed,
+                       "The log file cannot be written: " + err->message);
+  }
+}
+
 // The monotonic reading is taken here rather than at entry, which keeps it off
 // the path of every line; it differs from the entry's by the failed write.
 void ReportWriteError(platform::SystemTime entry, const norvex::Error& err) {
@@ -258,6 +278,11 @@ void New(const FileWriterOptions& options) {
 
 void CloseFileLogForTesting() { delete fileWriter.exchange(nullptr); }
 
+EventWriter SetEventWriterForTesting(EventWriter writer) {
+  fileFailing.store(false);
+  return eventWriter.exchange(writer != nullptr ? writer : WriteEventToSystem);
+}
+
 void Free() {}
 
 namespace detail {
@@ -286,6 +311,7 @@ void EmitLine(Sink sink, Level level, PutMessage message) {
     if (writer == nullptr) return;  // New() has not run: nowhere to write
     line.push_back('\n');
     err = writer->Write(View(line));
+    NoteFileOutcome(err);
   }
   if (err) ReportWriteError(entry, *err);
 }

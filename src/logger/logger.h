@@ -15,6 +15,7 @@
 
 #include "logger/format.h"
 #include "platform/clock.h"
+#include "platform/eventLog.h"
 
 namespace logger {
 
@@ -59,6 +60,12 @@ void New();
 void New(const FileWriterOptions& options);
 // Closes the log file and drops file lines until New runs again (tests).
 void CloseFileLogForTesting();
+// The first failed file line of a spell (one after a line that went through,
+// or the first of all) writes a warning to the system's event log
+// (platform/eventLog.h). Tests put another writer in its place (nullptr: the
+// system's again) and get the one before.
+using EventWriter = void (*)(platform::EventType, platform::EventId, const std::string&);
+EventWriter SetEventWriterForTesting(EventWriter writer);
 // Flushes the loggers; failures are ignored. Every line reaches the operating
 // system before its call returns, so there is nothing to flush.
 void Free();

@@ -4,12 +4,15 @@
 #include <string_view>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "core/maskSecrets.h"
 #include "logger/logger.h"
 
 namespace app {
 
-PollStatus::PollStatus(Write write, Now now) : write_(std::move(write)), now_(std::move(now)) {}
+PollStatus::PollStatus(Write write, Now now, Event event)
+    : write_(std::move(write)), now_(std::move(now)), event_(std::move(event)) {}
 
 PollingSteps PollStatus::Observe(PollingSteps steps) {
   steps.LoadLatestEventId = [this, load = std::move(steps.LoadLatestEventId)] {
@@ -108,10 +111,21 @@ void PollStatus::Finish() {
     status_.error.clear();
   }
   const bool failed = status_.state != PollState::EventsMailed && status_.state != PollState::NothingNew;
-  if (!failed)
+  if (!failed && status_.failingSince) {
+    if (event_) {
+      event_(platform::EventType::kInformation, platform::kEventPollsRecovered,
+             fmt::format("Polls work again ({}) after failing since {}",
+                         core::PollStateText(status_.state), core::Rfc3339(*status_.failingSince)));
+    }
     status_.failingSince.reset();
-  else if (!status_.failingSince)
+  } else if (failed && !status_.failingSince) {
     status_.failingSince = status_.pollTime;
+    if (event_) {
+      event_(platform::EventType::kError, platform::kEventPollsFailing,
+             fmt::format("Polls are failing ({}): {}", core::PollStateText(status_.state),
+                         status_.error));
+    }
+  }
   write_(status_);
 }
 

@@ -15,8 +15,11 @@ class PollStatus {
  public:
   using Write = std::function<void(const core::ServiceStatus&)>;
   using Now = std::function<platform::SystemTime()>;
+  using Event = std::function<void(platform::EventType, platform::EventId, const std::string&)>;
 
-  explicit PollStatus(Write write, Now now = platform::Now);
+  // `event` hears when polls begin failing and when they work again, once
+  // for each change, never at every poll.
+  explicit PollStatus(Write write, Now now = platform::Now, Event event = {});
 
   // `steps` with each step telling this status what it came to. The status
   // must outlive them.
@@ -45,6 +48,7 @@ class PollStatus {
 
   const Write write_;
   const Now now_;
+  const Event event_;
   core::ServiceStatus status_;
   // The failure of the configuration in use, until a load succeeds.
   std::optional<std::string> configurationError_;

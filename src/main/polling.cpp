@@ -65,6 +65,9 @@ PollingSteps PollingSteps::Product() {
         return core::UpdateLatestEventId(id);
       },
       .WriteStatus = [](const core::ServiceStatus& s) { core::WriteStatusFile(s); },
+      .WriteEvent = [](platform::EventType type, platform::EventId id, const std::string& text) {
+        (void)platform::WriteEvent(type, id, text);
+      },
   };
 }
 
@@ -132,7 +135,7 @@ PollOutcome GuardedPoll(const PollingSteps& step, Progress& progress) {
 }  // namespace
 
 void StartMailNotificationService(std::stop_token ctx, const PollingOptions& options) {
-  PollStatus status(options.steps.WriteStatus);
+  PollStatus status(options.steps.WriteStatus, platform::Now, options.steps.WriteEvent);
   const PollingSteps step = status.Observe(options.steps);
   // A stop lets the poll in progress finish, but within the grace: the waits
   // of its tool run and its mail end by then (base/stopDeadline.h).

@@ -16,6 +16,7 @@
 #include "core/latestEventId.h"
 #include "core/mailSender.h"
 #include "core/statusFile.h"
+#include "platform/eventLog.h"
 
 namespace app {
 
@@ -69,6 +70,9 @@ struct PollingSteps {
   std::function<bool(const core::LatestEventId&)> UpdateLatestEventId;
   // Replaces the status file for monitoring.
   std::function<void(const core::ServiceStatus&)> WriteStatus;
+  // Writes an entry to the system's event log (the service's Application
+  // log on Windows): when polls begin failing, and when they work again.
+  std::function<void(platform::EventType, platform::EventId, const std::string&)> WriteEvent;
 
   static PollingSteps Product();
 };

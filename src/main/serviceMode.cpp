@@ -1,5 +1,8 @@
 #include "main/serviceMode.h"
 
+#include <chrono>
+#include <future>
+
 #include "core/dbHandle.h"
 #include "core/latestEventId.h"
 #include "core/winService.h"
@@ -7,6 +10,7 @@
 #include "logger/logger.h"
 #include "main/instanceLock.h"
 #include "main/polling.h"
+#include "platform/eventLog.h"
 #include "platform/platform.h"
 #include "platform/service.h"
 #include "platform/signals.h"
@@ -47,21 +51,38 @@ void RunServiceModeWith(const PollingOptions& options) {
   // False only when a stop came before the worker took the job; the road
   // then ends in order below.
   (void)pool->AddJob([options](std::stop_token ctx) { PollAsTheOnlyInstance(ctx, options); });
+  // The work has ended once the polling job has ended and the database is
+  // closed: only then may the service manager hear "stopped".
+  std::future<void> workEnded = std::async(std::launch::async, [&pool = *pool] {
+    pool.Wait();
+    core::CloseDB();
+    // Before "stopped" reaches the manager, after which the process may end.
+    (void)platform::WriteEvent(platform::EventType::kInformation, platform::kEventServiceStopped,
+                               "Trevalon Mail Notification End");
+  });
 
   if (!isService) {
     logger::FileErrorf("failed to determine if we are running in service: {}", isService.error());
   } else if (*isService) {
     logger::FileInfof("starting {} service", core::kServiceName);
-    core::WinService handler(cancel, pool->RunContext());
+    // Only the service writes to the event log, where administrators watch it.
+    if (norvex::Status err = platform::OpenEventLog())
+      logger::FileErrorf("Open the event log failed: {}", *err);
+    (void)platform::WriteEvent(platform::EventType::kInformation, platform::kEventServiceStarted,
+                               "Trevalon Mail Notification Start");
+    core::WinService handler(cancel, pool->RunContext(), [&](std::chrono::milliseconds wait) {
+      return workEnded.wait_for(wait) == std::future_status::ready;
+    });
     if (norvex::Status err = platform::RunServiceDispatcher(core::kServiceName, handler)) {
       logger::FileErrorf("{} service failed: {}", core::kServiceName, *err);
+      cancel();
+      workEnded.get();
       return;
     }
     logger::FileInfof("{} service stopped", core::kServiceName);
   }
 
-  pool->Wait();
-  core::CloseDB();
+  workEnded.get();
   logger::FileInfof("Trevalon Mail Notification End");
 }
 

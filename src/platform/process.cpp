@@ -228,7 +228,7 @@ norvex::Result<std::unique_ptr<Process>> Process::Start(std::string_view name,
         fmt::format("{} killed earlier has not ended yet: no new run until it does", name));
   auto path = LookPath(name);
   if (!path) return std::unexpected(path.error());
-  auto child = StartChild(*path, name, args);
+  auto child = StartChild(*path, name, args, limits.working_dir);
   if (!child) return std::unexpected(child.error());
   return MakeRun(name, std::move(*child), limits);
 }

@@ -29,6 +29,8 @@ struct RunLimits {
   // then fails without waiting longer, the tool is reaped later, and no new
   // run starts until it has ended. A stop request shortens this to 1 s.
   std::chrono::milliseconds kill_wait = std::chrono::seconds(5);
+  // The folder the tool runs in; empty: this process's own.
+  std::string working_dir = {};
 };
 
 // The program `name` would run as, found the way this platform's launcher

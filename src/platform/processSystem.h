@@ -60,10 +60,12 @@ class Child {
 };
 
 // Starts the program at `path` (found by LookPath) as `name`, with `args` as
-// separate words, standard input from the null device.
+// separate words, standard input from the null device, in `working_dir`
+// (empty: this process's folder).
 // Error: "fork/exec <path>: <reason>".
 [[nodiscard]] norvex::Result<std::unique_ptr<Child>> StartChild(const std::string& path, std::string_view name,
-                                                  const std::vector<std::string>& args);
+                                                  const std::vector<std::string>& args,
+                                                  const std::string& working_dir);
 
 // The run of a started child, as Process::Start makes it after StartChild.
 std::unique_ptr<Process> MakeRun(std::string_view name, std::unique_ptr<Child> child,

@@ -212,7 +212,8 @@ norvex::Result<std::string> LookPath(std::string_view name) {
 }
 
 norvex::Result<std::unique_ptr<Child>> StartChild(const std::string& path, std::string_view name,
-                                                  const std::vector<std::string>& args) {
+                                                  const std::vector<std::string>& args,
+                                                  const std::string& working_dir) {
   int out[2], err[2];
   if (auto e = MakePipe(out)) return std::unexpected(*e);
   if (auto e = MakePipe(err)) {
@@ -247,6 +248,7 @@ norvex::Result<std::unique_ptr<Child>> StartChild(const std::string& path, std::
     if (devnull < 0 || ::dup2(devnull, STDIN_FILENO) < 0 || ::dup2(out[1], STDOUT_FILENO) < 0 ||
         ::dup2(err[1], STDERR_FILENO) < 0)
       ChildFailed(report[1]);
+    if (!working_dir.empty() && ::chdir(working_dir.c_str()) != 0) ChildFailed(report[1]);
     // Descriptors some library opened without close-on-exec stay ours.
     ::close_range(3, static_cast<unsigned>(report[1]) - 1, 0);
     ::close_range(static_cast<unsigned>(report[1]) + 1, ~0U, 0);

@@ -107,7 +107,8 @@ class WindowsChild final : public Child {
 
   // `path` is the program found; `app` what really starts (cmd.exe for a
   // batch file).
-  norvex::Status Launch(const std::string& path, const std::wstring& app, std::wstring line) {
+  norvex::Status Launch(const std::string& path, const std::wstring& app, std::wstring line,
+                        const std::wstring& working_dir) {
     ScopedHandle out_child, err_child;
     if (auto e = MakePipe(streams_[kStdout], out_child)) return e;
     if (auto e = MakePipe(streams_[kStderr], err_child)) return e;
@@ -145,7 +146,8 @@ class WindowsChild final : public Child {
     if (!CreateProcessW(app.c_str(), line.data(), nullptr, nullptr, TRUE,
                         CREATE_SUSPENDED | CREATE_NO_WINDOW | CREATE_UNICODE_ENVIRONMENT |
                             EXTENDED_STARTUPINFO_PRESENT,
-                        nullptr, nullptr, &si.StartupInfo, &pi)) {
+                        nullptr, working_dir.empty() ? nullptr : working_dir.c_str(),
+                        &si.StartupInfo, &pi)) {
       DWORD err = GetLastError();
       return OsError("fork/exec " + path, err);
     }
@@ -260,6 +262,34 @@ class WindowsChild final : public Child {
   bool exited_ = false;
 };
 
+// The machine's PATH as the registry holds it now, its %NAMES% expanded.
+std::optional<std::string> StoredMachinePath() {
+  HKEY key = nullptr;
+  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE,
+                    L"SYSTEM\\CurrentControlSet\\Control\\Session Manager\\Environment", 0,
+                    KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
+    return std::nullopt;
+  DWORD type = 0, size = 0;
+  std::wstring value;
+  LSTATUS rc = RegQueryValueExW(key, L"Path", nullptr, &type, nullptr, &size);
+  if (rc == ERROR_SUCCESS) {
+    value.resize(size / sizeof(wchar_t) + 1);
+    rc = RegQueryValueExW(key, L"Path", nullptr, &type, reinterpret_cast<BYTE*>(value.data()), &size);
+  }
+  RegCloseKey(key);
+  if (rc != ERROR_SUCCESS || (type != REG_SZ && type != REG_EXPAND_SZ)) return std::nullopt;
+  value.resize(wcsnlen(value.c_str(), value.size()));
+  if (type == REG_EXPAND_SZ) {
+    const DWORD n = ExpandEnvironmentStringsW(value.c_str(), nullptr, 0);
+    if (n == 0) return std::nullopt;
+    std::wstring expanded(n, L'\0');
+    if (ExpandEnvironmentStringsW(value.c_str(), expanded.data(), n) != n) return std::nullopt;
+    expanded.resize(n - 1);
+    value = std::move(expanded);
+  }
+  return Narrow(value);
+}
+
 }  // namespace
 
 norvex::Result<std::string> LookPath(std::string_view name) {
@@ -267,11 +297,13 @@ norvex::Result<std::string> LookPath(std::string_view name) {
                                  .pathext = GetEnv("PATHEXT").value_or(""),
                                  .current_dir = !GetEnv("NoDefaultCurrentDirectoryInExePath"),
                                  .is_file = IsFile,
-                                 .same_file = SameFile});
+                                 .same_file = SameFile,
+                                 .stored_path = StoredMachinePath});
 }
 
 norvex::Result<std::unique_ptr<Child>> StartChild(const std::string& path, std::string_view,
-                                                  const std::vector<std::string>& args) {
+                                                  const std::vector<std::string>& args,
+                                                  const std::string& working_dir) {
   // No "cmd /c" but for a batch file: the program itself, its arguments
   // quoted for its C runtime.
   std::string app = path;
@@ -289,7 +321,8 @@ norvex::Result<std::unique_ptr<Child>> StartChild(const std::string& path, std::
     line = wincmd::CommandLine(path, args);
   }
   auto child = std::make_unique<WindowsChild>();
-  if (auto e = child->Launch(path, Widen(app), Widen(line))) return std::unexpected(*e);
+  if (auto e = child->Launch(path, Widen(app), Widen(line), Widen(working_dir)))
+    return std::unexpected(*e);
   return child;
 }
 

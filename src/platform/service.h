@@ -3,6 +3,7 @@
 // console start, and the dispatcher that connects the process to the Service
 // Control Manager and relays between it and a ServiceHandler.
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -21,11 +22,12 @@ enum ServiceState : uint32_t {
   kServiceStopPending = 3,
   kServiceRunning = 4,
 };
-enum ServiceAccepts : uint32_t { kAcceptStop = 1, kAcceptShutdown = 4 };
+enum ServiceAccepts : uint32_t { kAcceptStop = 1, kAcceptShutdown = 4, kAcceptPreshutdown = 0x100 };
 enum ServiceCommand : uint32_t {
   kControlStop = 1,
   kControlInterrogate = 4,
   kControlShutdown = 5,
+  kControlPreshutdown = 0x0F,
 };
 
 // A status as the handler reports it.
@@ -72,6 +74,13 @@ class ServiceHandler {
 // Whether this process was started by the Service Control Manager: its
 // parent is "services.exe" in session 0. Always false outside Windows.
 [[nodiscard]] norvex::Result<bool> IsWindowsService();
+
+// Sets how long the manager waits, at a system shutdown, for the service
+// `name` to stop after its preshutdown request (the system's default is 10 s).
+// Needs the right to change the service's configuration, which the service's
+// own account (LocalSystem) has. Does nothing outside Windows.
+[[nodiscard]] norvex::Status SetPreshutdownTimeout(std::string_view name,
+                                                   std::chrono::milliseconds timeout);
 
 // Connects to the Service Control Manager as the service `name` and runs
 // `handler` until the service has stopped. Returns an error when the process

@@ -42,6 +42,7 @@ BOOL Report(SERVICE_STATUS_HANDLE handle, const ServiceStatus& s, ServiceExit ex
   t.dwCurrentState = s.State;
   if (s.Accepts & kAcceptStop) t.dwControlsAccepted |= SERVICE_ACCEPT_STOP;
   if (s.Accepts & kAcceptShutdown) t.dwControlsAccepted |= SERVICE_ACCEPT_SHUTDOWN;
+  if (s.Accepts & kAcceptPreshutdown) t.dwControlsAccepted |= SERVICE_ACCEPT_PRESHUTDOWN;
   if (exit.exitCode == 0) {
     t.dwWin32ExitCode = NO_ERROR;
   } else if (exit.serviceSpecific) {
@@ -144,6 +145,30 @@ norvex::Result<bool> IsWindowsService() {
     if (p->NextEntryOffset == 0) return false;
     offset += p->NextEntryOffset;
   }
+}
+
+norvex::Status SetPreshutdownTimeout(std::string_view name, std::chrono::milliseconds timeout) {
+  const auto fail = [](const char* call) {
+    const DWORD err = GetLastError();
+    return norvex::MakeError(std::string(call) + ": " + ErrorText(static_cast<int>(err)),
+                             static_cast<int>(err));
+  };
+  SC_HANDLE manager = OpenSCManagerW(nullptr, nullptr, SC_MANAGER_CONNECT);
+  if (manager == nullptr) return fail("OpenSCManager");
+  SC_HANDLE service = OpenServiceW(manager, Widen(name).c_str(), SERVICE_CHANGE_CONFIG);
+  if (service == nullptr) {
+    norvex::Error e = fail("OpenService");
+    CloseServiceHandle(manager);
+    return e;
+  }
+  SERVICE_PRESHUTDOWN_INFO info{static_cast<DWORD>(timeout.count())};
+  norvex::Status result;
+  if (!ChangeServiceConfig2W(service, SERVICE_CONFIG_PRESHUTDOWN_INFO, &info)) {
+    result = fail("ChangeServiceConfig2");
+  }
+  CloseServiceHandle(service);
+  CloseServiceHandle(manager);
+  return result;
 }
 
 norvex::Status RunServiceDispatcher(std::string_view name, ServiceHandler& handler) {

@@ -21,9 +21,8 @@ ConsoleAction ConsoleEventAction(uint32_t event, bool asService) {
       return ConsoleAction::kInterrupt;
     case kConsoleClose:
     case kLogoff:
-      return asService ? ConsoleAction::kIgnore : ConsoleAction::kTerminate;
     case kShutdown:
-      return ConsoleAction::kTerminate;
+      return asService ? ConsoleAction::kDefault : ConsoleAction::kTerminate;
     default:
       return ConsoleAction::kDefault;
   }

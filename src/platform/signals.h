@@ -33,14 +33,15 @@ enum ConsoleEvent : uint32_t {
 enum class ConsoleAction {
   kInterrupt,  // deliver interrupt; report the event handled
   kTerminate,  // deliver terminate; never return, so the stop can finish
-  kIgnore,     // report the event handled and do nothing
-  kDefault,    // leave the event to the system
+  kDefault,    // leave the event to the next handler and at last the system's
 };
 
-// Ctrl+C and Ctrl+Break interrupt, shutdown terminates, and so do console
-// close and log-off in a console. A service ignores those two: it gets them
-// whenever any user logs off, and the system's default would end it; its
-// stop comes from the Service Control Manager.
+// Ctrl+C and Ctrl+Break interrupt; in a console, close, log-off and shutdown
+// terminate. A service leaves close, log-off and shutdown to the system: it
+// gets the first two whenever any user logs off, and a service's default
+// handler ignores them, while reporting one handled would have the system
+// end the process; its stop and shutdown come from the Service Control
+// Manager.
 ConsoleAction ConsoleEventAction(uint32_t event, bool asService);
 
 // Tells the console control handling whether the process runs as a Windows

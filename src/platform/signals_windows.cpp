@@ -34,8 +34,6 @@ BOOL WINAPI OnConsoleControl(DWORD event) {
       Deliver(StopSignal::Terminate);
       Sleep(INFINITE);
       return TRUE;
-    case ConsoleAction::kIgnore:
-      return TRUE;
     case ConsoleAction::kDefault:
       return FALSE;
   }

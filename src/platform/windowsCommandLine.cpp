@@ -83,11 +83,21 @@ norvex::Result<std::string> LookPath(std::string_view name, const Search& search
     return std::unexpected(
         ExecError(file, "cannot run executable found relative to current directory"));
   };
-  for (const std::string& dir : SplitList(search.path)) {
-    std::optional<std::string> found = FindExecutable(Join(dir, file), exts, search);
-    if (!found) continue;
-    if (!IsAbs(*found) || (dot && !search.same_file(*dot, *found))) return refused();
-    return *found;
+  const auto searchIn = [&](const std::string& path) -> std::optional<norvex::Result<std::string>> {
+    for (const std::string& dir : SplitList(path)) {
+      std::optional<std::string> found = FindExecutable(Join(dir, file), exts, search);
+      if (!found) continue;
+      if (!IsAbs(*found) || (dot && !search.same_file(*dot, *found))) return refused();
+      return *found;
+    }
+    return std::nullopt;
+  };
+  if (auto found = searchIn(search.path)) return *found;
+  if (search.stored_path) {
+    if (const std::optional<std::string> stored = search.stored_path();
+        stored && *stored != search.path) {
+      if (auto found = searchIn(*stored)) return *found;
+    }
   }
   if (dot) return refused();
   return std::unexpected(ExecError(file, "executable file not found in %PATH%"));

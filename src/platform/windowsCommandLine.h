@@ -4,6 +4,7 @@
 // environment and the file system.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,12 +24,17 @@ struct Search {
   std::function<bool(const std::string& path)> is_file;
   // True when both paths name the same file.
   std::function<bool(const std::string& a, const std::string& b)> same_file;
+  // The machine's PATH as it is stored now, read only when `path` leads
+  // nowhere: a service keeps the PATH it had when the system started, so a
+  // tool installed since is found only this way until the next restart.
+  std::function<std::optional<std::string>()> stored_path = {};
 };
 
 // The program `name` runs as (see LookPath in process.h): the name with each
 // PATHEXT extension in the current folder ("." + '\\' + name) and then in each
-// PATH folder; the first PATH folder with a match decides. A name holding ':',
-// '\\' or '/' is only tried with the extensions.
+// PATH folder, and then in each folder of the stored PATH; the first folder
+// with a match decides. A name holding ':', '\\' or '/' is only tried with
+// the extensions.
 [[nodiscard]] norvex::Result<std::string> LookPath(std::string_view name, const Search& search);
 
 // True for a .bat or .cmd file, which only cmd.exe can run.

@@ -299,6 +299,28 @@ TEST_F(LoggerTest, WriteFailuresAreReportedOnStandardError) {
   EXPECT_TRUE(lines[0].ends_with("[INFO ] fits"));
 }
 
+std::vector<std::string> eventsWritten;
+
+TEST_F(LoggerTest, AFailingLogFileWritesOneEventPerSpell) {
+  StderrCapture err(dir_ / "stderr");
+  eventsWritten.clear();
+  const logger::EventWriter before = logger::SetEventWriterForTesting(
+      [](platform::EventType type, platform::EventId id, const std::string& text) {
+        EXPECT_EQ(type, platform::EventType::kWarning);
+        eventsWritten.push_back(std::to_string(id) + " " + text);
+      });
+  const std::string tooLong(1000, 'x');  // 1000 + time, tag and line end
+  logger::FileInfof("{}", tooLong);
+  logger::FileInfof("{}", tooLong);  // the same spell
+  logger::FileInfof("fits");
+  logger::FileInfof("{}", tooLong);  // a new spell
+  logger::ConInfof("{}", tooLong);   // the console is not the log file
+  logger::SetEventWriterForTesting(before);
+  const std::string entry =
+      "1002 The log file cannot be written: write length 1035 exceeds maximum file size 1000";
+  EXPECT_EQ(eventsWritten, (std::vector<std::string>{entry, entry}));
+}
+
 TEST_F(LoggerTest, ConcurrentLinesNeverInterleave) {
   constexpr int kThreads = 4, kLines = 200;
   logger::FileWriterOptions options;

@@ -159,6 +159,7 @@ struct World {
   core::MailConfiguration config;
   // Status file.
   std::vector<core::ServiceStatus> statuses;
+  std::vector<std::string> events;  // event log entries: "<id> <text>"
   std::vector<std::string> journal;  // configuration steps in order
   int fetches = 0;
   std::vector<std::chrono::nanoseconds> pollTimes;
@@ -232,6 +233,12 @@ struct World {
     s.WriteStatus = [this](const core::ServiceStatus& status) {
       std::lock_guard lock(mu);
       statuses.push_back(status);
+    };
+    s.WriteEvent = [this](platform::EventType type, platform::EventId id, const std::string& text) {
+      std::lock_guard lock(mu);
+      const bool error = type == platform::EventType::kError;
+      EXPECT_EQ(error, id == platform::kEventPollsFailing) << text;
+      events.push_back(std::to_string(id) + " " + text);
     };
     return s;
   }
@@ -464,6 +471,12 @@ TEST_F(PollingLoop, TheStatusFollowsEveryPoll) {
   // Nothing of it reaches the log but the lines the steps wrote themselves.
   EXPECT_EQ(log.Count("Get info Events Failed: exit status 3"), 2);
   EXPECT_EQ(log.Count("Send Mail Failed: 451 try again later"), 1);
+  // The event log hears of the spell twice: when it begins and when it ends.
+  EXPECT_EQ(world.events,
+            (std::vector<std::string>{
+                "1003 Polls are failing (tool failed): Get info Events Failed: exit status 3",
+                "1004 Polls work again (events mailed) after failing since " +
+                    core::Rfc3339(st[2].pollTime)}));
 }
 
 TEST_F(PollingLoop, AConfigurationThatFailsToLoadIsTheCauseUntilOneLoads) {

@@ -117,6 +117,21 @@ TEST_F(ProcessPosix, InheritsEnvironmentAndFolder) {
   EXPECT_EQ(run.out, "value 1|" + fs::canonical(dir_).string());
 }
 
+TEST_F(ProcessPosix, RunsInTheGivenFolder) {
+  Tool(R"sh(pwd)sh");
+  fs::create_directories(dir_ / "work");
+  platform::RunLimits limits;
+  limits.working_dir = (dir_ / "work").string();
+  platform::RunOutput run = platform::RunProgram((dir_ / "norvexctl").string(), {}, limits);
+  ASSERT_FALSE(run.error) << run.error->message;
+  EXPECT_EQ(run.out, fs::canonical(dir_ / "work").string() + "\n");
+  limits.working_dir = (dir_ / "gone").string();
+  run = platform::RunProgram((dir_ / "norvexctl").string(), {}, limits);
+  ASSERT_TRUE(run.error);
+  EXPECT_EQ(run.error->message, "fork/exec " + (dir_ / "norvexctl").string() +
+                                    ": No such file or directory");
+}
+
 TEST_F(ProcessPosix, LeaksNoDescriptors) {
   // Opened without close-on-exec, as a careless library might.
   int leaky = ::open("/dev/null", O_RDONLY);

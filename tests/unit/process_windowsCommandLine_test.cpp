@@ -93,6 +93,43 @@ TEST(WindowsLookPath, SearchRules) {
   }
 }
 
+// A service keeps the PATH it had when the system started; the PATH stored
+// since is read only when that one leads nowhere.
+TEST(WindowsLookPath, TheStoredPathIsTriedWhenTheProcessPathFails) {
+  const std::string missing = "exec: \"norvexctl\": executable file not found in %PATH%";
+  struct Case {
+    std::string path;
+    std::optional<std::string> stored;
+    std::string want;
+    int reads;  // of the stored PATH
+  };
+  const Case cases[] = {
+      {R"(C:\t\empty)", R"(C:\t\empty;C:\t\b)", R"(C:\t\b\norvexctl.exe)", 1},
+      {R"(C:\t\a)", R"(C:\t\b)", R"(C:\t\a\norvexctl.com)", 0},  // found: not read
+      {R"(C:\t\empty)", R"(C:\t\empty)", missing, 1},
+      {R"(C:\t\empty)", std::nullopt, missing, 1},  // the registry could not be read
+      {R"(C:\t\empty)", R"(rel;C:\t\b)", "exec: \"norvexctl\": cannot run executable found relative to current directory", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("PATH=" + c.path);
+    int reads = 0;
+    const platform::wincmd::Search search{
+        .path = c.path,
+        .pathext = "",
+        .current_dir = false,
+        .is_file = [](const std::string& p) { return kFiles.contains(p); },
+        .same_file = [](const std::string& a, const std::string& b) { return Id(a) == Id(b); },
+        .stored_path = [&] {
+          ++reads;
+          return c.stored;
+        },
+    };
+    auto found = platform::wincmd::LookPath("norvexctl", search);
+    EXPECT_EQ(found ? *found : found.error().message, c.want);
+    EXPECT_EQ(reads, c.reads);
+  }
+}
+
 TEST(WindowsLookPath, NamesWithAFolderAreNotSearched) {
   EXPECT_EQ(Look(R"(C:\t\a\tool)", R"(C:\t\b)", "", true), R"(C:\t\a\tool.exe)");
   EXPECT_EQ(Look("sub/tool", "", "", true), "sub/tool.exe");

@@ -198,6 +198,49 @@ TEST_F(ProcessWindows, LookPath) {
   (void)bothExe;
 }
 
+TEST_F(ProcessWindows, RunsInTheGivenFolder) {
+  Install("bin", "norvexctl.exe");
+  platform::SetEnv("PATH", Dir("bin"));
+  fs::create_directories(dir_ / "work");
+  platform::RunLimits limits;
+  limits.working_dir = Dir("work");
+  platform::RunOutput run = platform::RunProgram("norvexctl", {"cwd"}, limits);
+  ASSERT_FALSE(run.error) << run.error->message;
+  EXPECT_TRUE(fs::equivalent(fs::path(run.out), dir_ / "work")) << run.out;
+  run = platform::RunProgram("norvexctl", {"cwd"});
+  ASSERT_FALSE(run.error) << run.error->message;
+  EXPECT_TRUE(fs::equivalent(fs::path(run.out), fs::current_path())) << run.out;
+}
+
+// A service keeps the PATH it had at boot: a tool installed since is found
+// through the PATH the registry holds now.
+TEST_F(ProcessWindows, AToolInstalledSinceTheStartIsFoundThroughTheStoredPath) {
+  const std::string late = Install("late", "norvexctl.exe");
+  HKEY key = nullptr;
+  ASSERT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE,
+                          L"SYSTEM\\CurrentControlSet\\Control\\Session Manager\\Environment", 0,
+                          KEY_QUERY_VALUE | KEY_SET_VALUE, &key),
+            ERROR_SUCCESS);
+  DWORD type = 0, size = 0;
+  ASSERT_EQ(RegQueryValueExW(key, L"Path", nullptr, &type, nullptr, &size), ERROR_SUCCESS);
+  std::vector<BYTE> saved(size);
+  ASSERT_EQ(RegQueryValueExW(key, L"Path", nullptr, &type, saved.data(), &size), ERROR_SUCCESS);
+  // %NORVEX_LATE% stands for the folder: the stored value is expanded.
+  platform::SetEnv("NORVEX_LATE", Dir("late"));
+  const std::wstring stored = L"C:\\nowhere;%NORVEX_LATE%";
+  ASSERT_EQ(RegSetValueExW(key, L"Path", 0, REG_EXPAND_SZ, reinterpret_cast<const BYTE*>(stored.c_str()),
+                           static_cast<DWORD>((stored.size() + 1) * sizeof(wchar_t))),
+            ERROR_SUCCESS);
+  platform::SetEnv("PATH", Dir("empty"));
+  platform::SetEnv("NoDefaultCurrentDirectoryInExePath", "");
+  auto found = platform::LookPath("norvexctl");
+  RegSetValueExW(key, L"Path", 0, type, saved.data(), size);
+  RegCloseKey(key);
+  (void)platform::UnsetEnv("NORVEX_LATE");
+  ASSERT_TRUE(found) << found.error().message;
+  EXPECT_TRUE(fs::equivalent(fs::path(*found), fs::path(late))) << *found;
+}
+
 TEST_F(ProcessWindows, RunsTheFileTheLookupFound) {
   const std::string com = Install("a", "norvexctl.com");  // a program, whatever its name
   Install("a", "norvexctl.exe");

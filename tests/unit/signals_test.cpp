@@ -16,10 +16,13 @@ TEST(ConsoleEvents, ActionTable) {
   const Case cases[] = {
       {platform::kCtrlC, ConsoleAction::kInterrupt, ConsoleAction::kInterrupt},
       {platform::kCtrlBreak, ConsoleAction::kInterrupt, ConsoleAction::kInterrupt},
-      // Any user logging off (an RDP session closed) sends these to a service.
-      {platform::kConsoleClose, ConsoleAction::kTerminate, ConsoleAction::kIgnore},
-      {platform::kLogoff, ConsoleAction::kTerminate, ConsoleAction::kIgnore},
-      {platform::kShutdown, ConsoleAction::kTerminate, ConsoleAction::kTerminate},
+      // Any user logging off (an RDP session closed) sends these to a service;
+      // a service's own default handler leaves them alone, while a handler
+      // that reports them handled has the system end the process.
+      {platform::kConsoleClose, ConsoleAction::kTerminate, ConsoleAction::kDefault},
+      {platform::kLogoff, ConsoleAction::kTerminate, ConsoleAction::kDefault},
+      // A service hears of the shutdown from the service manager.
+      {platform::kShutdown, ConsoleAction::kTerminate, ConsoleAction::kDefault},
       {3, ConsoleAction::kDefault, ConsoleAction::kDefault},
       {4, ConsoleAction::kDefault, ConsoleAction::kDefault},
       {7, ConsoleAction::kDefault, ConsoleAction::kDefault},

@@ -63,7 +63,19 @@ struct HandlerRun {
   norvex::Channel<ServiceStatus> statuses;
   std::atomic<int> cancels = 0;
   std::stop_source context;
-  core::WinService service{[this] { ++cancels; }, context.get_token()};
+  // The work ends at the `endsAt`-th look (1: at once).
+  std::atomic<int> looks = 0;
+  int endsAt = 1;
+  std::atomic<int> configured = 0;
+  core::WinService service{[this] { ++cancels; }, context.get_token(),
+                           [this](std::chrono::milliseconds wait) {
+                             EXPECT_EQ(wait, core::kStopCheckEvery);
+                             return ++looks >= endsAt;
+                           },
+                           [this]() -> norvex::Status {
+                             ++configured;
+                             return std::nullopt;
+                           }};
   std::vector<ServiceStatus> seen;
   platform::ServiceExit exit{true, 99};
   std::jthread collector{[this] {
@@ -83,24 +95,74 @@ struct HandlerRun {
 };
 
 constexpr ServiceStatus kStartPending{.State = 2};
-constexpr ServiceStatus kRunning{.State = 4, .Accepts = 5};
-constexpr ServiceStatus kStopPending{.State = 3};
+constexpr ServiceStatus kRunning{.State = 4, .Accepts = 0x105};  // stop, shutdown, preshutdown
+constexpr ServiceStatus StopPending(uint32_t checkPoint) {
+  return ServiceStatus{.State = 3, .CheckPoint = checkPoint, .WaitHint = 10'000};
+}
+constexpr ServiceStatus kStopPending = StopPending(1);
 
 ChangeRequest Request(uint32_t cmd) {
   return ChangeRequest{.Cmd = cmd, .CurrentStatus = kRunning, .Context = 123456};
 }
 
-TEST(WinService, StopAndShutdownCancelAndEndStopPending) {
-  for (uint32_t cmd : {1u, 5u}) {
+TEST(WinService, StopShutdownAndPreshutdownCancelAndEndStopPending) {
+  for (uint32_t cmd : {1u, 5u, 0x0Fu}) {
     SCOPED_TRACE(cmd);
     HandlerRun run;
     ASSERT_TRUE(run.requests.Send(Request(cmd)));
     run.Finish();
     EXPECT_EQ(run.seen, (std::vector<ServiceStatus>{kStartPending, kRunning, kStopPending}));
     EXPECT_EQ(run.cancels, 1);
+    EXPECT_EQ(run.configured, 1);
     EXPECT_FALSE(run.exit.serviceSpecific);
     EXPECT_EQ(run.exit.exitCode, 0u);
   }
+}
+
+// Windows may end the process as soon as it hears "stopped": until the work
+// has ended, the manager hears that the stop is still going on.
+TEST(WinService, StopPendingGoesOnWithARisingCheckpointUntilTheWorkHasEnded) {
+  for (bool signal : {false, true}) {
+    SCOPED_TRACE(signal);
+    HandlerRun run;
+    run.endsAt = 4;
+    if (signal) {
+      ASSERT_TRUE(run.requests.Send(Request(4)));
+      run.context.request_stop();
+    } else {
+      ASSERT_TRUE(run.requests.Send(Request(1)));
+    }
+    run.Finish();
+    EXPECT_EQ(run.looks, 4);
+    EXPECT_EQ(run.seen, (std::vector<ServiceStatus>{kStartPending, kRunning, StopPending(1),
+                                                    StopPending(2), StopPending(3),
+                                                    StopPending(4)}));
+  }
+}
+
+TEST(WinService, AShutdownTimeOutThatCannotBeSetIsLoggedAndTheServiceRuns) {
+  LogFile log;
+  norvex::Channel<ChangeRequest> requests;
+  norvex::Channel<ServiceStatus> statuses;
+  std::vector<ServiceStatus> seen;
+  std::jthread collector([&] {
+    while (auto s = statuses.Receive()) seen.push_back(*s);
+  });
+  core::WinService service([] {}, {}, {}, [] {
+    return norvex::Status(norvex::MakeError("OpenService: Access is denied."));
+  });
+  std::jthread handler([&] {
+    (void)service.Execute({}, requests, statuses);
+    statuses.Close();
+  });
+  ASSERT_TRUE(requests.Send(Request(1)));
+  handler.join();
+  collector.join();
+  EXPECT_EQ(seen, (std::vector<ServiceStatus>{kStartPending, kRunning, kStopPending}));
+  EXPECT_NE(log.Text().find("[ERROR] Set the service's shutdown time-out failed: OpenService: "
+                            "Access is denied.\n"),
+            std::string::npos)
+      << log.Text();
 }
 
 // A stop signal (or any other canceller) ended the run: the manager must
@@ -127,10 +189,10 @@ TEST(WinService, InterrogateIsIgnoredAndOtherCommandsAreLogged) {
   run.Finish();
   EXPECT_EQ(run.seen, (std::vector<ServiceStatus>{kStartPending, kRunning, kStopPending}));
   const std::string text = log.Text();
-  EXPECT_NE(text.find("[ERROR] unexpected control request #{200 0 0 {4 5 0 0 0 0 0} 123456}\n"),
+  EXPECT_NE(text.find("[ERROR] unexpected control request #{200 0 0 {4 261 0 0 0 0 0} 123456}\n"),
             std::string::npos)
       << text;
-  EXPECT_NE(text.find("[ERROR] unexpected control request #{2 0 0 {4 5 0 0 0 0 0} 123456}\n"),
+  EXPECT_NE(text.find("[ERROR] unexpected control request #{2 0 0 {4 261 0 0 0 0 0} 123456}\n"),
             std::string::npos);
   EXPECT_EQ(text.find("#{4 "), std::string::npos);  // interrogate leaves no line
 }
@@ -157,7 +219,7 @@ TEST(WinService, LosingTheManagerCancelsTheRun) {
     norvex::Channel<ServiceStatus> statuses;
     statuses.Close();
     int cancels = 0;
-    core::WinService service([&] { ++cancels; });
+    core::WinService service([&] { ++cancels; }, {}, {}, [] { return norvex::Status(); });
     platform::ServiceExit exit = service.Execute({}, requests, statuses);
     EXPECT_EQ(cancels, 1);
     EXPECT_EQ(exit.exitCode, 0u);

@@ -59,24 +59,34 @@ class ServiceControlManagerUnderWine(unittest.TestCase):
 
         started = self.wine("net", "start", name)
         self.assertEqual(started.returncode, 0, started.stdout + started.stderr)
-        # Running, accepting stop and shutdown, no exit code.
-        self.assertEqual(self.harness("query", name), f"{RUNNING} 5 0 0")
-        self.assertEqual(self.report(report), ["service test: false"])
+        # Running, accepting stop, shutdown and preshutdown (0x105), no exit code.
+        self.assertEqual(self.harness("query", name), f"{RUNNING} 261 0 0 0 0")
+        self.assertEqual(self.report(report),
+                         ["service test: false", "preshutdown time-out set"])
+        self.assertEqual(self.harness("preshutdown", name), "45000")
 
         self.assertEqual(self.harness("control", name, "200"), "ok")  # user-defined
         self.assertEqual(self.harness("control", name, "4"), "ok")    # interrogate
         self.assertEqual(self.harness("control", name, "2"), "error 1052")  # pause: refused
-        self.assertEqual(self.harness("query", name), f"{RUNNING} 5 0 0")
+        self.assertEqual(self.harness("query", name), f"{RUNNING} 261 0 0 0 0")
         self.assertEqual(service_runs.log_levels(self.log), [
-            ("ERROR", "unexpected control request #{200 0 0 {4 5 0 0 0 0 0} 123456}")])
+            ("ERROR", "unexpected control request #{200 0 0 {4 261 0 0 0 0 0} 123456}")])
 
-        stopped = self.wine("net", "stop", name)
-        self.assertEqual(stopped.returncode, 0, stopped.stdout + stopped.stderr)
-        self.assertEqual(self.harness("query", name), f"{STOPPED} 0 0 0")
-        service_runs.wait_until(lambda: len(self.report(report)) == 3, 30,
+        # The stop: "stopped" only once the work has ended (3 s after the
+        # cancel); meanwhile stop pending with a rising checkpoint.
+        self.assertEqual(self.harness("control", name, "1"), "ok")
+        pending = service_runs.wait_until(
+            lambda: (lambda q: q if q[0] == "3" and q[4] != "0" else None)(
+                self.harness("query", name).split()), 10, "stop pending")
+        self.assertEqual(pending[5], "10000")
+        service_runs.wait_until(lambda: self.harness("query", name).split()[0] == STOPPED, 30,
+                                "the service to stop")
+        self.assertIn("work ended", self.report(report))
+        service_runs.wait_until(lambda: len(self.report(report)) == 5, 30,
                                 "the harness to end")
         self.assertEqual(self.report(report),
-                         ["service test: false", "cancel", "dispatcher returned"])
+                         ["service test: false", "preshutdown time-out set", "cancel",
+                          "work ended", "dispatcher returned"])
 
     # The cases share the prefix's log file; the numbers keep their order.
     def test_3_outside_the_manager_the_dispatcher_cannot_connect(self):

@@ -2,6 +2,7 @@
 // lookup should find (norvexctl.exe, norvexctl.com), it does what its first
 // argument says:
 //   whoami                  prints its own path
+//   cwd                     prints its working folder
 //   args A B ...            prints each argument as [A][B]... (quoting round trip)
 //   exit N [OUT [ERR]]      writes OUT and ERR, then exits with code N (0x.. allowed)
 //   sleep MS                sleeps
@@ -56,7 +57,11 @@ int main() {
   const std::string cmd = args.empty() ? "" : args[0];
   auto arg = [&](size_t i) { return i < args.size() ? args[i] : std::string(); };
 
-  if (cmd == "whoami") {
+  if (cmd == "cwd") {
+    wchar_t cwd[MAX_PATH];
+    const DWORD n = GetCurrentDirectoryW(MAX_PATH, cwd);
+    Write(STD_OUTPUT_HANDLE, Narrow(std::wstring(cwd, n)));
+  } else if (cmd == "whoami") {
     Write(STD_OUTPUT_HANDLE, Narrow(Self()));
   } else if (cmd == "args") {
     std::string out;

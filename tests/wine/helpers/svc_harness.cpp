@@ -2,16 +2,22 @@
 // Control Manager, which the product itself only reaches from session 0.
 //
 //   svc_harness run NAME REPORT      be the service NAME: run the dispatcher
-//                                    with a WinService; REPORT gets a line for
-//                                    the service test's answer, the cancel,
-//                                    and the dispatcher's outcome
+//                                    with a WinService whose work ends 3 s
+//                                    after the cancel; REPORT gets a line for
+//                                    the service test's answer, the shutdown
+//                                    time-out's setting, the cancel, the end
+//                                    of the work and the dispatcher's outcome
 //   svc_harness control NAME CODE    send control CODE; prints "ok" or the error
-//   svc_harness query NAME           prints "state accepts win32 specific"
+//   svc_harness query NAME           prints "state accepts win32 specific
+//                                    checkpoint waithint"
+//   svc_harness preshutdown NAME     prints the preshutdown time-out in ms
 //   svc_harness is-service           prints the service test's answer
 
 #include <windows.h>
 
+#include <chrono>
 #include <cstdio>
+#include <future>
 #include <fstream>
 #include <mutex>
 #include <string>
@@ -36,9 +42,30 @@ int Run(const std::string& name, const std::string& reportPath) {
     std::ofstream(reportPath, std::ios::app) << line << "\n";
   };
   report("service test: " + Answer(platform::IsWindowsService()));
-  core::WinService handler([&] { report("cancel"); });
+  std::promise<void> cancelled;
+  // Work that needs a while to end after the cancel, as a poll in progress does.
+  std::future<void> ended = std::async(std::launch::async, [&, cancel = cancelled.get_future()] {
+    cancel.wait();
+    Sleep(3000);
+    report("work ended");
+  });
+  core::WinService handler(
+      [&] {
+        report("cancel");
+        cancelled.set_value();
+      },
+      {},
+      [&](std::chrono::milliseconds wait) {
+        return ended.wait_for(wait) == std::future_status::ready;
+      },
+      [&] {
+        norvex::Status st = platform::SetPreshutdownTimeout(name, core::kPreshutdownTimeout);
+        report(st ? "preshutdown time-out: " + st->message : "preshutdown time-out set");
+        return st;
+      });
   norvex::Status err = platform::RunServiceDispatcher(name, handler);
   report(err ? "dispatcher failed: " + err->message : "dispatcher returned");
+  if (err) cancelled.set_value();  // the work thread must end before exit
   return 0;
 }
 
@@ -87,11 +114,24 @@ int main(int argc, char** argv) {
       std::printf("error %lu\n", GetLastError());
       return 1;
     }
-    std::printf("%lu %lu %lu %lu\n", s.dwCurrentState, s.dwControlsAccepted, s.dwWin32ExitCode,
-                s.dwServiceSpecificExitCode);
+    std::printf("%lu %lu %lu %lu %lu %lu\n", s.dwCurrentState, s.dwControlsAccepted,
+                s.dwWin32ExitCode, s.dwServiceSpecificExitCode, s.dwCheckPoint, s.dwWaitHint);
+    return 0;
+  }
+  if (cmd == "preshutdown" && args.size() == 2) {
+    ServiceHandles h;
+    if (!Open(h, args[1], SERVICE_QUERY_CONFIG)) return 1;
+    SERVICE_PRESHUTDOWN_INFO info{};
+    DWORD needed = 0;
+    if (!QueryServiceConfig2W(h.service, SERVICE_CONFIG_PRESHUTDOWN_INFO,
+                              reinterpret_cast<BYTE*>(&info), sizeof info, &needed)) {
+      std::printf("error %lu\n", GetLastError());
+      return 1;
+    }
+    std::printf("%lu\n", info.dwPreshutdownTimeout);
     return 0;
   }
   std::fprintf(stderr, "usage: svc_harness run NAME REPORT | control NAME CODE | query NAME | "
-                       "is-service\n");
+                       "preshutdown NAME | is-service\n");
   return 2;
 }

@@ -1,0 +1,9 @@
+#include "platform/eventLog.h"
+
+namespace platform {
+
+norvex::Status OpenEventLog() { return std::nullopt; }
+
+norvex::Status WriteEvent(EventType, EventId, std::string_view) { return std::nullopt; }
+
+}  // namespace platform
