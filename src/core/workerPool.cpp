@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "base/channel.h"
 #include "platform/platform.h"
@@ -19,6 +20,9 @@ struct WorkerPool::State {
   std::mutex mu;
   std::condition_variable allDone;
   int running = 0;
+  // The workers' threads, joined by the first Wait and detached by a pool
+  // let go of without one. Guarded by mu.
+  std::vector<std::thread> threads;
 };
 
 namespace {
@@ -44,7 +48,14 @@ std::string StopNotice(platform::StopSignal signal) {
 
 WorkerPool::WorkerPool(std::shared_ptr<State> state) : state_(std::move(state)) {}
 
-WorkerPool::~WorkerPool() { Close(); }
+WorkerPool::~WorkerPool() {
+  Close();
+  // Without a Wait the workers may still run: they keep what they use.
+  std::lock_guard lock(state_->mu);
+  for (std::thread& t : state_->threads) {
+    if (t.joinable()) t.detach();
+  }
+}
 
 bool WorkerPool::AddJob(WorkerFunc job) {
   return state_->jobs.Send(std::move(job), state_->runContext.get_token());
@@ -53,6 +64,14 @@ bool WorkerPool::AddJob(WorkerFunc job) {
 void WorkerPool::Wait() {
   std::unique_lock lock(state_->mu);
   state_->allDone.wait(lock, [&] { return state_->running == 0; });
+  // A worker that has counted itself out still has its job's captures to
+  // destroy: only once its thread is over has nothing of it any work left,
+  // and the process may end without cutting a thread off mid-way.
+  std::vector<std::thread> threads = std::move(state_->threads);
+  lock.unlock();
+  for (std::thread& t : threads) {
+    if (t.joinable()) t.join();
+  }
 }
 
 void WorkerPool::Close() { state_->jobs.Close(); }
@@ -67,7 +86,9 @@ std::pair<std::unique_ptr<WorkerPool>, CancelFunc> NewWorkerPool(int numWorkers,
       std::lock_guard lock(state->mu);
       ++state->running;
     }
-    std::thread(worker, state).detach();
+    std::thread t(worker, state);
+    std::lock_guard lock(state->mu);
+    state->threads.push_back(std::move(t));
   }
   if (signals) {
     // Waits for the first signal only; the platform keeps absorbing later ones.

@@ -37,7 +37,7 @@ class WorkerPool {
   // waiting.
   bool AddJob(WorkerFunc job);
 
-  // Waits until every worker has ended.
+  // Waits until every worker has ended, its thread included.
   void Wait();
 
   // Closes the job queue: idle workers end at once, busy ones after their

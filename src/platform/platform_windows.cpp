@@ -134,6 +134,15 @@ norvex::Status WriteStderr(std::string_view data) { return WriteAll(STD_ERROR_HA
 
 void IgnoreBrokenPipes() {}
 
-void ExitProcess(int status) { ::ExitProcess(static_cast<UINT>(status)); }
+// Ends the process at once, every thread with it, as _exit does on Linux.
+// ExitProcess would end the other threads and then run the libraries'
+// detach code; under Wine the other threads are ended asynchronously, so a
+// thread could still be running, or be cut off inside the heap, while that
+// code runs: a crash after a clean stop. Every file write has reached the
+// system by now, and nothing is left to flush.
+void ExitProcess(int status) {
+  ::TerminateProcess(GetCurrentProcess(), static_cast<UINT>(status));
+  ::ExitProcess(static_cast<UINT>(status));  // not reached
+}
 
 }  // namespace platform
