@@ -66,7 +66,7 @@ void RunServiceModeWith(const PollingOptions& options) {
   } else if (*isService) {
     logger::FileInfof("starting {} service", core::kServiceName);
     // Only the service writes to the event log, where administrators watch it.
-    if (norvex::Status err = platform::OpenEventLog())
+    if (norvex::Status err = platform::OpenEventSource())
       logger::FileErrorf("Open the event log failed: {}", *err);
     (void)platform::WriteEvent(platform::EventType::kInformation, platform::kEventServiceStarted,
                                "Trevalon Mail Notification Start");

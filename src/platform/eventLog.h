@@ -2,7 +2,7 @@
 // Entries in the Windows Application log, under the source "Norvex Mail
 // Notification" that the installer registers, where administrators and their
 // monitoring look. Nothing is written elsewhere, and nothing before
-// OpenEventLog: only the service writes entries.
+// OpenEventSource: only the service writes entries.
 
 #include <cstdint>
 #include <string_view>
@@ -25,10 +25,10 @@ enum EventId : uint32_t {
 
 // Registers this process as the source of its entries. Windows only; nothing
 // elsewhere.
-[[nodiscard]] norvex::Status OpenEventLog();
+[[nodiscard]] norvex::Status OpenEventSource();
 
 // Writes one entry whose text is `text` (one insertion string). Does nothing
-// until OpenEventLog has succeeded.
+// until OpenEventSource has succeeded.
 [[nodiscard]] norvex::Status WriteEvent(EventType type, EventId id, std::string_view text);
 
 }  // namespace platform

@@ -2,7 +2,7 @@
 
 namespace platform {
 
-norvex::Status OpenEventLog() { return std::nullopt; }
+norvex::Status OpenEventSource() { return std::nullopt; }
 
 norvex::Status WriteEvent(EventType, EventId, std::string_view) { return std::nullopt; }
 

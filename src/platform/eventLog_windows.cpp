@@ -22,7 +22,7 @@ norvex::Error LastError(const char* call) {
 
 }  // namespace
 
-norvex::Status OpenEventLog() {
+norvex::Status OpenEventSource() {
   if (source.load() != nullptr) return std::nullopt;
   HANDLE h = RegisterEventSourceW(nullptr, L"Norvex Mail Notification");
   if (h == nullptr) return LastError("RegisterEventSource");

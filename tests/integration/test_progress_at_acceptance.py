@@ -50,6 +50,8 @@ class ProgressAtAcceptance(unittest.TestCase):
             self.assertEqual(self.notifier.stop(signal.SIGINT), 0)
             self.assertEqual(len(server.messages()), 1)
             self.assertEqual(self.notifier.progress_id(), 2)
+        # The tool runs in the logs folder, whatever folder started the notifier.
+        self.assertEqual(self.controller.working_folder(), os.path.realpath(self.notifier.logs))
 
 
 if __name__ == "__main__":

@@ -101,11 +101,17 @@ class ControllerLog:
                     f"slow='{self.folder}/slow'\n"
                     # A poll that takes its time, when the test asks for one.
                     f"touch '{self.folder}/started'\n"
+                    f"pwd > '{self.folder}/cwd'\n"
                     '[ -f "$slow" ] && sleep "$(cat "$slow")"\n'
                     f"cat '{self.events_file}'\n"
                     f"echo \"$*\" >> '{self.runs_file}'\n")
         os.chmod(path, 0o755)
         return path
+
+    def working_folder(self):
+        """The folder the last run ran in."""
+        with open(os.path.join(self.folder, "cwd"), encoding="utf-8") as f:
+            return f.read().strip()
 
     def started(self):
         """Whether a run has begun."""

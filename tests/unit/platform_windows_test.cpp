@@ -25,8 +25,8 @@ namespace {
 TEST(EventLogWindows, TheSourceOpensAndTakesEntries) {
   EXPECT_FALSE(platform::WriteEvent(platform::EventType::kInformation,
                                     platform::kEventServiceStarted, "before opening: nothing"));
-  ASSERT_FALSE(platform::OpenEventLog());
-  ASSERT_FALSE(platform::OpenEventLog());  // once is enough; twice does no harm
+  ASSERT_FALSE(platform::OpenEventSource());
+  ASSERT_FALSE(platform::OpenEventSource());  // once is enough; twice does no harm
   for (auto [type, id] : {std::pair{platform::EventType::kInformation, platform::kEventServiceStarted},
                           std::pair{platform::EventType::kWarning, platform::kEventLogFileFailed},
                           std::pair{platform::EventType::kError, platform::kEventPollsFailing}}) {

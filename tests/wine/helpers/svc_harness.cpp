@@ -42,17 +42,17 @@ int Run(const std::string& name, const std::string& reportPath) {
     std::ofstream(reportPath, std::ios::app) << line << "\n";
   };
   report("service test: " + Answer(platform::IsWindowsService()));
-  std::promise<void> cancelled;
+  std::promise<bool> cancelled;  // true: by the handler
   // Work that needs a while to end after the cancel, as a poll in progress does.
-  std::future<void> ended = std::async(std::launch::async, [&, cancel = cancelled.get_future()] {
-    cancel.wait();
+  std::future<void> ended = std::async(std::launch::async, [&, cancel = cancelled.get_future()]() mutable {
+    if (!cancel.get()) return;
     Sleep(3000);
     report("work ended");
   });
   core::WinService handler(
       [&] {
         report("cancel");
-        cancelled.set_value();
+        cancelled.set_value(true);
       },
       {},
       [&](std::chrono::milliseconds wait) {
@@ -65,7 +65,7 @@ int Run(const std::string& name, const std::string& reportPath) {
       });
   norvex::Status err = platform::RunServiceDispatcher(name, handler);
   report(err ? "dispatcher failed: " + err->message : "dispatcher returned");
-  if (err) cancelled.set_value();  // the work thread must end before exit
+  if (err) cancelled.set_value(false);  // the work thread must end before exit
   return 0;
 }
 
