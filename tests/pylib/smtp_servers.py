@@ -32,8 +32,10 @@ import argparse
 import asyncio
 import base64
 import dataclasses
+import functools
 import hashlib
 import hmac
+import http.server
 import json
 import logging
 import os
@@ -92,13 +94,13 @@ def _make_ca(d, name, cn):
              "-addext", "keyUsage=critical,keyCertSign,cRLSign", cwd=d)
 
 
-def _make_leaf(d, name, ca, san):
+def _make_leaf(d, name, ca, san, extra=""):
     ext = os.path.join(d, f"{name}.ext")
     with open(ext, "w") as f:
         f.write("basicConstraints=CA:FALSE\n"
                 "keyUsage=critical,digitalSignature,keyEncipherment\n"
                 "extendedKeyUsage=serverAuth\n"
-                f"subjectAltName={san}\n")
+                f"subjectAltName={san}\n" + extra)
     _openssl("req", "-newkey", "rsa:2048", "-nodes", "-sha256",
              "-keyout", f"{name}.key", "-out", f"{name}.csr",
              "-subj", "/CN=" + san.split(",")[0].split(":", 1)[1], cwd=d)
@@ -125,6 +127,71 @@ def make_test_pki(directory):
     _make_ca(d, "rogue", "Norvex Untrusted CA")
     _make_leaf(d, "untrusted", "rogue", good_names)
     return pki
+
+
+@dataclasses.dataclass
+class RevocationPki:
+    """Server certificates of a test PKI's CA for localhost and 127.0.0.1
+    whose revocation list is named in them (CRL distribution point): `revoked`
+    and `not_revoked` name http://127.0.0.1:PORT/ca.crl, where `crl_dir`
+    (served by CrlServer) holds a list with `revoked` on it; `unreachable`
+    names a list on a port nothing listens on. Each is a (cert, key) pair for
+    SmtpServer's `cert`."""
+    crl_dir: str
+    revoked: tuple
+    not_revoked: tuple
+    unreachable: tuple
+
+
+def make_revocation_pki(pki, directory, crl_port, unreachable_port):
+    """Makes a RevocationPki in `directory` signed by `pki`'s CA."""
+    d = os.path.abspath(directory)
+    os.makedirs(d, exist_ok=True)
+    ca = os.path.join(pki.dir, "ca")
+    names = "DNS:localhost,IP:127.0.0.1"
+    for name, port in (("revoked", crl_port), ("notrevoked", crl_port),
+                       ("unreachable", unreachable_port)):
+        _make_leaf(d, name, ca, names,
+                   f"crlDistributionPoints=URI:http://127.0.0.1:{port}/ca.crl\n")
+    with open(os.path.join(d, "ca.cnf"), "w") as f:
+        f.write("[ca]\ndefault_ca = test\n[test]\ndatabase = index.txt\n"
+                f"certificate = {ca}.pem\nprivate_key = {ca}.key\ndefault_md = sha256\n"
+                "default_crl_days = 3\ncrlnumber = crlnumber\n")
+    open(os.path.join(d, "index.txt"), "w").close()
+    with open(os.path.join(d, "crlnumber"), "w") as f:
+        f.write("01\n")
+    _openssl("ca", "-config", "ca.cnf", "-revoke", "revoked.pem", cwd=d)
+    _openssl("ca", "-config", "ca.cnf", "-gencrl", "-out", "ca.crl.pem", cwd=d)
+    _openssl("crl", "-in", "ca.crl.pem", "-outform", "DER", "-out", "ca.crl", cwd=d)
+
+    def pair(name):
+        return os.path.join(d, f"{name}.pem"), os.path.join(d, f"{name}.key")
+
+    return RevocationPki(d, pair("revoked"), pair("notrevoked"), pair("unreachable"))
+
+
+class CrlServer:
+    """An HTTP server on 127.0.0.1:`port` for the files of `directory`;
+    `requests` lists the paths asked for."""
+
+    def __init__(self, directory, port):
+        requests = self.requests = []
+
+        class Handler(http.server.SimpleHTTPRequestHandler):
+            def log_message(self, *args):
+                requests.append(self.path)
+
+        self._server = http.server.ThreadingHTTPServer(
+            ("127.0.0.1", port), functools.partial(Handler, directory=directory))
+        self._thread = threading.Thread(target=self._server.serve_forever, daemon=True)
+
+    def __enter__(self):
+        self._thread.start()
+        return self
+
+    def __exit__(self, *exc):
+        self._server.shutdown()
+        self._server.server_close()
 
 
 # --- Server -------------------------------------------------------------------
@@ -214,7 +281,7 @@ class SmtpServer:
     mode: "plain", "starttls" (offers STARTTLS) or "tls" (TLS from the first byte).
     users: user name -> password; when given, AUTH is offered with
       `mechanisms` (default all of PLAIN, LOGIN, CRAM-MD5), also without TLS.
-    cert: "good", "wrong-name" or "untrusted" (see Pki).
+    cert: "good", "wrong-name" or "untrusted" (see Pki), or a (cert, key) pair.
     tls_max: None; "1.2" to hold the server to TLS 1.2; "1.1" for a server
       that speaks TLS 1.1 only.
     client_cert: None, or "optional" to ask clients for a certificate (signed
@@ -274,7 +341,8 @@ class SmtpServer:
             # Asks the client for a certificate, and takes the mail without one.
             ctx.verify_mode = ssl.CERT_OPTIONAL
             ctx.load_verify_locations(self._pki.ca_cert)
-        ctx.load_cert_chain(*self._pki.cert_pair(self._cert))
+        ctx.load_cert_chain(*(self._cert if isinstance(self._cert, tuple)
+                              else self._pki.cert_pair(self._cert)))
         return ctx
 
     def _authenticator(self, smtp, session, envelope, mechanism, auth_data):
