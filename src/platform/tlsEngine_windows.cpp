@@ -132,7 +132,7 @@ class SchannelEngine final : public TlsEngine {
   Status AcquireCredentials() {
     // TLS 1.3 needs SCH_CREDENTIALS (Windows 10 2004 and later); older
     // systems only know SCHANNEL_CRED, where TLS 1.2 is the best on offer.
-    const DWORD flags = SCH_CRED_MANUAL_CRED_VALIDATION | SCH_CRED_NO_DEFAULT_CREDS;
+    const DWORD flags = kCredentialFlags;
     TLS_PARAMETERS params{};
     params.grbitDisabledProtocols = SP_PROT_SSL2 | SP_PROT_SSL3 | SP_PROT_TLS1_0 | SP_PROT_TLS1_1;
     SCH_CREDENTIALS modern{};

@@ -1,4 +1,5 @@
-// The Schannel handshake with a scripted step in place of the SSPI call.
+// The Schannel handshake with a scripted step in place of the SSPI call, and
+// the credentials' flags.
 
 #include "platform/tlsHandshake_windows.h"
 
@@ -87,6 +88,12 @@ TEST(SchannelHandshake, DataAfterTheHandshakeStaysForTheFirstRead) {
   EXPECT_THAT(s.log, ElementsAre("step()", "send hello", "read", "step(server-fin)", "read",
                                  "step(server-finishedDATA)"));
   EXPECT_EQ(input, "DATA");
+}
+
+TEST(SchannelCredentials, StrongCryptoOnlyAndTheCertificateLeftToUs) {
+  EXPECT_EQ(platform::kCredentialFlags,
+            DWORD{SCH_CRED_MANUAL_CRED_VALIDATION | SCH_CRED_NO_DEFAULT_CREDS |
+                  SCH_USE_STRONG_CRYPTO});
 }
 
 }  // namespace
