@@ -1,7 +1,8 @@
 #pragma once
-// The client's Schannel handshake loop, apart from the SSPI call itself, so
-// that its order of calls, tokens and reads can be tested with a scripted
-// step; and the credentials' flags. Include only from *_windows.cpp.
+// The client's Schannel handshake loop and the end of a session, apart from
+// the SSPI calls themselves, so that their order of calls, tokens and reads
+// can be tested with scripted steps; and the credentials' flags. Include
+// only from *_windows.cpp.
 
 #include <windows.h>
 #define SECURITY_WIN32
@@ -36,6 +37,13 @@ using HandshakeCall =
 // whatever the machine's settings keep enabled for old peers.
 inline constexpr DWORD kCredentialFlags =
     SCH_CRED_MANUAL_CRED_VALIDATION | SCH_CRED_NO_DEFAULT_CREDS | SCH_USE_STRONG_CRYPTO;
+
+// The close_notify alert that ends a session: `apply_shutdown` applies the
+// SCHANNEL_SHUTDOWN control token (ApplyControlToken), then one more
+// InitializeSecurityContext call (`call`, without input) gives the alert.
+// Empty when either fails: the connection then just closes.
+std::string ShutdownAlert(const std::function<SECURITY_STATUS()>& apply_shutdown,
+                          const std::function<HandshakeStep()>& call);
 
 // The handshake (or a post-handshake exchange) as a series of calls over the
 // server's bytes, reading and sending nothing itself.

@@ -466,6 +466,118 @@ class SmtpServer:
         return read_commands(self.maildir)
 
 
+class _Lines:
+    """Lines (CR LF ended) read from a socket, plain or TLS, one at a time."""
+
+    def __init__(self, sock):
+        self.sock, self._buffer = sock, b""
+
+    def line(self):
+        while b"\r\n" not in self._buffer:
+            chunk = self.sock.recv(4096)
+            if not chunk:
+                raise EOFError("the client closed the connection")
+            self._buffer += chunk
+        line, _, self._buffer = self._buffer.partition(b"\r\n")
+        return line
+
+
+class TlsEndingServer:
+    """One SMTP session on 127.0.0.1 that offers STARTTLS with the test CA's
+    certificate, takes the message and answers QUIT, and then tells how the
+    client ended the TLS session. `ending` is "close_notify" when the client
+    sent its close_notify alert before closing the connection, "no
+    close_notify" when the connection just closed, or another text for
+    anything else; `commands` are the lines the client sent, `messages` the
+    message texts. Nothing is sent after the 221, so the client's close is
+    clean."""
+
+    def __init__(self, pki):
+        self._ctx = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        self._ctx.minimum_version = ssl.TLSVersion.TLSv1_2
+        self._ctx.load_cert_chain(pki.server_cert, pki.server_key)
+        # Python's default would read a close without close_notify as a clean end.
+        self._ctx.options &= ~ssl.OP_IGNORE_UNEXPECTED_EOF
+        self._listener = socket.create_server(("127.0.0.1", 0))
+        self.port = self._listener.getsockname()[1]
+        self.commands, self.messages, self.ending = [], [], None
+        self._thread = threading.Thread(target=self._serve, name="tls-ending", daemon=True)
+
+    def __enter__(self):
+        self._thread.start()
+        return self
+
+    def __exit__(self, *exc):
+        self._listener.close()
+        self._thread.join(30)
+
+    def wait(self, timeout=30):
+        """The ending, once the session is over."""
+        self._thread.join(timeout)
+        return self.ending
+
+    def _serve(self):
+        try:
+            conn, _ = self._listener.accept()
+        except OSError:
+            return
+        conn.settimeout(60)
+        try:
+            self.ending = self._session(conn)
+        except (OSError, EOFError) as e:
+            self.ending = f"session broke off: {e!r}"
+        finally:
+            conn.close()
+
+    def _session(self, conn):
+        conn.sendall(b"220 localhost ESMTP\r\n")
+        plain = _Lines(conn)
+        while True:
+            line = plain.line()
+            self.commands.append(line.decode(errors="replace"))
+            if line.upper().startswith(b"EHLO"):
+                conn.sendall(b"250-localhost\r\n250 STARTTLS\r\n")
+            elif line.upper() == b"STARTTLS":
+                conn.sendall(b"220 2.0.0 ready\r\n")
+                break
+            else:
+                conn.sendall(b"503 5.5.1 STARTTLS first\r\n")
+        # suppress_ragged_eofs=False: a read at a close without close_notify
+        # raises instead of returning b"".
+        with self._ctx.wrap_socket(conn, server_side=True, suppress_ragged_eofs=False) as tls:
+            return self._tls_session(tls)
+
+    def _tls_session(self, tls):
+        lines = _Lines(tls)
+        while True:
+            line = lines.line()
+            self.commands.append(line.decode(errors="replace"))
+            verb = line.split(b" ", 1)[0].upper()
+            if verb == b"EHLO":
+                tls.sendall(b"250 localhost\r\n")
+            elif verb in (b"MAIL", b"RCPT", b"RSET", b"NOOP"):
+                tls.sendall(b"250 2.0.0 OK\r\n")
+            elif verb == b"DATA":
+                tls.sendall(b"354 go ahead\r\n")
+                text = []
+                while (part := lines.line()) != b".":
+                    text.append(part)
+                self.messages.append(b"\r\n".join(text) + b"\r\n")
+                tls.sendall(b"250 2.0.0 queued\r\n")
+            elif verb == b"QUIT":
+                tls.sendall(b"221 2.0.0 bye\r\n")
+                break
+            else:
+                tls.sendall(b"502 5.5.2 not here\r\n")
+        try:
+            rest = tls.recv(1)
+        except ssl.SSLError as e:
+            if isinstance(e, ssl.SSLEOFError) or e.reason == "UNEXPECTED_EOF_WHILE_READING":
+                return "no close_notify"
+            raise
+        return "close_notify" if rest == b"" else f"data after QUIT: {rest!r}"
+
+
 def read_messages(maildir):
     """The messages stored in `maildir`, oldest first; each the JSON facts plus
     "data" (the received bytes)."""

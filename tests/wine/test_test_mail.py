@@ -1,8 +1,9 @@
 """--test-mail of the real Windows .exe under Wine against a real aiosmtpd
 server on loopback: the console lines, the message as received, STARTTLS and
 implicit TLS with the test CA in the prefix's ROOT store, AUTH, the
-failure texts, and a configuration file as PowerShell writes it.
-Certificate rejection is proven in test_smtp.py.
+failure texts, a configuration file as PowerShell writes it, and the
+close_notify that ends a TLS session. Certificate rejection is proven in
+test_smtp.py.
 
 The configuration folder is fixed on Windows, so this test runs in a prefix
 of its own rather than sharing C:\\Program Files\\Trevalon with other tests.
@@ -111,6 +112,15 @@ class TestMailUnderWine(unittest.TestCase):
             self.assertTrue(m["tls"])
             self.assertEqual(m["auth_mechanism"], "CRAM-MD5")
             self.assertNotIn(PASSWORD.encode(), err + self.log_text())
+
+    def test_tls_session_ends_with_close_notify(self):
+        with smtp_servers.TlsEndingServer(self.pki) as s:
+            self.configure(mails=MAILS, sender=SENDER, host="localhost", port=s.port)
+            self.assert_sent(self.send())
+            self.assertEqual(s.wait(), "close_notify")
+        self.assertEqual(s.commands[:3], ["EHLO localhost", "STARTTLS", "EHLO localhost"])
+        self.assertEqual(s.commands[-1], "QUIT")
+        self.assertEqual(len(s.messages), 1)
 
     def test_configuration_saved_by_powershell(self):
         # Out-File's default: UTF-16LE with its byte-order mark, CR LF; a name
