@@ -36,6 +36,7 @@ TOML_IMPL_NAMESPACE_END;
 
 #include "base/text.h"
 #include "core/common.h"
+#include "core/configText.h"
 #include "core/configValue.h"
 #include "logger/logger.h"
 #include "platform/fs.h"
@@ -200,7 +201,9 @@ norvex::Result<MailConfiguration> ReadConfiguration(const std::string& dir) {
   }
   auto content = platform::ReadFile(*path);
   if (!content) return std::unexpected(content.error());
-  return ParseConfiguration(*content);
+  auto text = ConfigFileText(*content);
+  if (!text) return norvex::Fail(*path + " " + text.error().message);
+  return ParseConfiguration(*text);
 }
 
 }  // namespace
@@ -231,7 +234,9 @@ std::vector<std::string> MailConfiguration::GetTextList(std::string_view key) co
 }
 
 norvex::Result<MailConfiguration> ParseConfiguration(std::string_view toml) try {
-  // toml++ skips a byte-order mark; a TOML 1.0 document must not start with one.
+  // toml++ skips a byte-order mark; a TOML 1.0 document must not start with
+  // one. The file's own mark is gone by now (ConfigFileText), so this is a
+  // second one.
   if (toml.starts_with("\xEF\xBB\xBF"))
     return std::unexpected(ParseError("Unexpected byte-order mark U+FEFF", {1, 1}));
   toml::parse_result parsed = toml::parse(toml);

@@ -44,8 +44,9 @@ class MailConfiguration {
 [[nodiscard]] norvex::Result<MailConfiguration> ParseConfiguration(std::string_view toml);
 
 // Reads the configuration afresh from `dir` (the product's configuration
-// folder by default). Never fails towards the caller: failures are logged
-// ("Load Mail Config Failed: ...") and give an empty configuration.
+// folder by default): UTF-8 with or without a byte-order mark, or UTF-16
+// with one (configText.h). Never fails towards the caller: failures are
+// logged ("Load Mail Config Failed: ...") and give an empty configuration.
 MailConfiguration LoadConfiguration();
 MailConfiguration LoadConfiguration(const std::string& dir);
 

@@ -29,7 +29,9 @@ inline Deadline DeadlineAfter(std::chrono::milliseconds timeout) {
 
 class Stream {
  public:
-  virtual ~Stream() = default;  // closes the connection (no TLS close_notify)
+  // Closes the connection. A TLS session is ended with close_notify first,
+  // when the network takes it at once.
+  virtual ~Stream() = default;
 
   // Reads what is available, at least one byte and at most `buffer.size()`.
   // Returns 0 at the end of the stream (the peer closed its side).

@@ -121,8 +121,31 @@ class SchannelEngine final : public TlsEngine {
     return TlsProgress::kDone;
   }
 
-  // No close_notify: the connection just closes.
-  void Close() override {}
+  void Close() override {
+    // Only a session whose handshake went through has anything to end.
+    if (!have_context_ || handshake_ || sizes_.cbMaximumMessage == 0) return;
+    out_ += ShutdownAlert(
+        [this] {
+          DWORD type = SCHANNEL_SHUTDOWN;
+          SecBuffer token{sizeof type, SECBUFFER_TOKEN, &type};
+          SecBufferDesc desc{SECBUFFER_VERSION, 1, &token};
+          return ApplyControlToken(&context_, &desc);
+        },
+        [this] {
+          SecBuffer out_buf{0, SECBUFFER_TOKEN, nullptr};
+          SecBufferDesc out_desc{SECBUFFER_VERSION, 1, &out_buf};
+          ULONG attrs = 0;
+          HandshakeStep step;
+          step.status = InitializeSecurityContextW(
+              &cred_, &context_, target_.empty() ? nullptr : target_.data(), kFlags, 0, 0,
+              nullptr, 0, nullptr, &out_desc, &attrs, nullptr);
+          ContextBuffer owned{out_buf.pvBuffer};
+          if (out_buf.pvBuffer != nullptr) {
+            step.token.assign(static_cast<char*>(out_buf.pvBuffer), out_buf.cbBuffer);
+          }
+          return step;
+        });
+  }
 
  private:
   static constexpr ULONG kFlags = ISC_REQ_SEQUENCE_DETECT | ISC_REQ_REPLAY_DETECT |
@@ -132,7 +155,7 @@ class SchannelEngine final : public TlsEngine {
   Status AcquireCredentials() {
     // TLS 1.3 needs SCH_CREDENTIALS (Windows 10 2004 and later); older
     // systems only know SCHANNEL_CRED, where TLS 1.2 is the best on offer.
-    const DWORD flags = SCH_CRED_MANUAL_CRED_VALIDATION | SCH_CRED_NO_DEFAULT_CREDS;
+    const DWORD flags = kCredentialFlags;
     TLS_PARAMETERS params{};
     params.grbitDisabledProtocols = SP_PROT_SSL2 | SP_PROT_SSL3 | SP_PROT_TLS1_0 | SP_PROT_TLS1_1;
     SCH_CREDENTIALS modern{};

@@ -35,4 +35,14 @@ norvex::Result<TlsProgress> SchannelHandshake::Advance(std::string& input, std::
   }
 }
 
+std::string ShutdownAlert(const std::function<SECURITY_STATUS()>& apply_shutdown,
+                          const std::function<HandshakeStep()>& call) {
+  if (apply_shutdown() != SEC_E_OK) return {};
+  HandshakeStep step = call();
+  // SEC_E_OK or SEC_I_CONTEXT_EXPIRED: the session is shut down, the token
+  // is the alert.
+  if (step.status != SEC_E_OK && step.status != SEC_I_CONTEXT_EXPIRED) return {};
+  return step.token;
+}
+
 }  // namespace platform

@@ -1,11 +1,13 @@
 #pragma once
-// The client's Schannel handshake loop, apart from the SSPI call itself, so
-// that its order of calls, tokens and reads can be tested with a scripted
-// step. Include only from *_windows.cpp.
+// The client's Schannel handshake loop and the end of a session, apart from
+// the SSPI calls themselves, so that their order of calls, tokens and reads
+// can be tested with scripted steps; and the credentials' flags. Include
+// only from *_windows.cpp.
 
 #include <windows.h>
 #define SECURITY_WIN32
 #include <security.h>
+#include <schannel.h>
 
 #include <functional>
 #include <string>
@@ -27,6 +29,21 @@ struct HandshakeStep {
 
 using HandshakeCall =
     std::function<HandshakeStep(std::string& input, bool supplied_credentials_only)>;
+
+// The flags of the client's Schannel credentials (SCH_CREDENTIALS and
+// SCHANNEL_CRED): the certificate is checked by tlsVerify_windows.h, not by
+// Schannel; no client certificate is offered unasked; and no algorithm,
+// cipher suite or protocol version that Windows counts as weak is offered,
+// whatever the machine's settings keep enabled for old peers.
+inline constexpr DWORD kCredentialFlags =
+    SCH_CRED_MANUAL_CRED_VALIDATION | SCH_CRED_NO_DEFAULT_CREDS | SCH_USE_STRONG_CRYPTO;
+
+// The close_notify alert that ends a session: `apply_shutdown` applies the
+// SCHANNEL_SHUTDOWN control token (ApplyControlToken), then one more
+// InitializeSecurityContext call (`call`, without input) gives the alert.
+// Empty when either fails: the connection then just closes.
+std::string ShutdownAlert(const std::function<SECURITY_STATUS()>& apply_shutdown,
+                          const std::function<HandshakeStep()>& call);
 
 // The handshake (or a post-handshake exchange) as a series of calls over the
 // server's bytes, reading and sending nothing itself.

@@ -118,6 +118,15 @@ class TestMail(unittest.TestCase):
                 self.assertEqual(s.commands()[:3], ["EHLO localhost", "STARTTLS", "EHLO localhost"])
                 self.assertNotIn(PASSWORD.encode(), err + self.log_text())
 
+    def test_tls_session_ends_with_close_notify(self):
+        with smtp_servers.TlsEndingServer(self.pki) as s:
+            self.configure(mails=MAILS[:1], sender=SENDER, host="localhost", port=s.port)
+            self.assert_sent(self.send(), MAILS[:1])
+            self.assertEqual(s.wait(), "close_notify")
+        self.assertEqual(s.commands[:3], ["EHLO localhost", "STARTTLS", "EHLO localhost"])
+        self.assertEqual(s.commands[-1], "QUIT")
+        self.assertEqual(len(s.messages), 1)
+
     def test_port_465(self):
         if not port_465_free():
             self.skipTest("127.0.0.1:465 cannot be bound here")

@@ -13,9 +13,11 @@ ERROR = b"\x1b[31m[ERROR]\x1b[0m "
 
 
 def write_config(conf_dir, mails=(), sender="", host="", port=None, username=None,
-                 password=None, helo=None, oauth2=None):
+                 password=None, helo=None, oauth2=None, powershell=False):
     """corvane.toml with the given values; None leaves a key out. `oauth2`:
-    the keys of [smtp.oauth2] as a dict."""
+    the keys of [smtp.oauth2] as a dict. `powershell`: as PowerShell 5.1's
+    Out-File writes it (UTF-16LE with its byte-order mark, CR LF line ends)
+    instead of UTF-8 with LF."""
     os.makedirs(conf_dir, exist_ok=True)
 
     def text(value):  # a TOML basic string; JSON's escapes are TOML's
@@ -35,6 +37,10 @@ def write_config(conf_dir, mails=(), sender="", host="", port=None, username=Non
         lines.append(f"password = {text(password)}")
     if oauth2 is not None:
         lines += ['', '[smtp.oauth2]'] + [f"{k} = {text(v)}" for k, v in oauth2.items()]
+    if powershell:
+        with open(os.path.join(conf_dir, "corvane.toml"), "wb") as f:
+            f.write(b"\xff\xfe" + ("\r\n".join(lines) + "\r\n").encode("utf-16-le"))
+        return
     with open(os.path.join(conf_dir, "corvane.toml"), "w", encoding="utf-8") as f:
         f.write("\n".join(lines) + "\n")
 

@@ -32,8 +32,10 @@ import argparse
 import asyncio
 import base64
 import dataclasses
+import functools
 import hashlib
 import hmac
+import http.server
 import json
 import logging
 import os
@@ -92,13 +94,13 @@ def _make_ca(d, name, cn):
              "-addext", "keyUsage=critical,keyCertSign,cRLSign", cwd=d)
 
 
-def _make_leaf(d, name, ca, san):
+def _make_leaf(d, name, ca, san, extra=""):
     ext = os.path.join(d, f"{name}.ext")
     with open(ext, "w") as f:
         f.write("basicConstraints=CA:FALSE\n"
                 "keyUsage=critical,digitalSignature,keyEncipherment\n"
                 "extendedKeyUsage=serverAuth\n"
-                f"subjectAltName={san}\n")
+                f"subjectAltName={san}\n" + extra)
     _openssl("req", "-newkey", "rsa:2048", "-nodes", "-sha256",
              "-keyout", f"{name}.key", "-out", f"{name}.csr",
              "-subj", "/CN=" + san.split(",")[0].split(":", 1)[1], cwd=d)
@@ -125,6 +127,71 @@ def make_test_pki(directory):
     _make_ca(d, "rogue", "Norvex Untrusted CA")
     _make_leaf(d, "untrusted", "rogue", good_names)
     return pki
+
+
+@dataclasses.dataclass
+class RevocationPki:
+    """Server certificates of a test PKI's CA for localhost and 127.0.0.1
+    whose revocation list is named in them (CRL distribution point): `revoked`
+    and `not_revoked` name http://127.0.0.1:PORT/ca.crl, where `crl_dir`
+    (served by CrlServer) holds a list with `revoked` on it; `unreachable`
+    names a list on a port nothing listens on. Each is a (cert, key) pair for
+    SmtpServer's `cert`."""
+    crl_dir: str
+    revoked: tuple
+    not_revoked: tuple
+    unreachable: tuple
+
+
+def make_revocation_pki(pki, directory, crl_port, unreachable_port):
+    """Makes a RevocationPki in `directory` signed by `pki`'s CA."""
+    d = os.path.abspath(directory)
+    os.makedirs(d, exist_ok=True)
+    ca = os.path.join(pki.dir, "ca")
+    names = "DNS:localhost,IP:127.0.0.1"
+    for name, port in (("revoked", crl_port), ("notrevoked", crl_port),
+                       ("unreachable", unreachable_port)):
+        _make_leaf(d, name, ca, names,
+                   f"crlDistributionPoints=URI:http://127.0.0.1:{port}/ca.crl\n")
+    with open(os.path.join(d, "ca.cnf"), "w") as f:
+        f.write("[ca]\ndefault_ca = test\n[test]\ndatabase = index.txt\n"
+                f"certificate = {ca}.pem\nprivate_key = {ca}.key\ndefault_md = sha256\n"
+                "default_crl_days = 3\ncrlnumber = crlnumber\n")
+    open(os.path.join(d, "index.txt"), "w").close()
+    with open(os.path.join(d, "crlnumber"), "w") as f:
+        f.write("01\n")
+    _openssl("ca", "-config", "ca.cnf", "-revoke", "revoked.pem", cwd=d)
+    _openssl("ca", "-config", "ca.cnf", "-gencrl", "-out", "ca.crl.pem", cwd=d)
+    _openssl("crl", "-in", "ca.crl.pem", "-outform", "DER", "-out", "ca.crl", cwd=d)
+
+    def pair(name):
+        return os.path.join(d, f"{name}.pem"), os.path.join(d, f"{name}.key")
+
+    return RevocationPki(d, pair("revoked"), pair("notrevoked"), pair("unreachable"))
+
+
+class CrlServer:
+    """An HTTP server on 127.0.0.1:`port` for the files of `directory`;
+    `requests` lists the paths asked for."""
+
+    def __init__(self, directory, port):
+        requests = self.requests = []
+
+        class Handler(http.server.SimpleHTTPRequestHandler):
+            def log_message(self, *args):
+                requests.append(self.path)
+
+        self._server = http.server.ThreadingHTTPServer(
+            ("127.0.0.1", port), functools.partial(Handler, directory=directory))
+        self._thread = threading.Thread(target=self._server.serve_forever, daemon=True)
+
+    def __enter__(self):
+        self._thread.start()
+        return self
+
+    def __exit__(self, *exc):
+        self._server.shutdown()
+        self._server.server_close()
 
 
 # --- Server -------------------------------------------------------------------
@@ -214,7 +281,7 @@ class SmtpServer:
     mode: "plain", "starttls" (offers STARTTLS) or "tls" (TLS from the first byte).
     users: user name -> password; when given, AUTH is offered with
       `mechanisms` (default all of PLAIN, LOGIN, CRAM-MD5), also without TLS.
-    cert: "good", "wrong-name" or "untrusted" (see Pki).
+    cert: "good", "wrong-name" or "untrusted" (see Pki), or a (cert, key) pair.
     tls_max: None; "1.2" to hold the server to TLS 1.2; "1.1" for a server
       that speaks TLS 1.1 only.
     client_cert: None, or "optional" to ask clients for a certificate (signed
@@ -274,7 +341,8 @@ class SmtpServer:
             # Asks the client for a certificate, and takes the mail without one.
             ctx.verify_mode = ssl.CERT_OPTIONAL
             ctx.load_verify_locations(self._pki.ca_cert)
-        ctx.load_cert_chain(*self._pki.cert_pair(self._cert))
+        ctx.load_cert_chain(*(self._cert if isinstance(self._cert, tuple)
+                              else self._pki.cert_pair(self._cert)))
         return ctx
 
     def _authenticator(self, smtp, session, envelope, mechanism, auth_data):
@@ -396,6 +464,118 @@ class SmtpServer:
 
     def commands(self):
         return read_commands(self.maildir)
+
+
+class _Lines:
+    """Lines (CR LF ended) read from a socket, plain or TLS, one at a time."""
+
+    def __init__(self, sock):
+        self.sock, self._buffer = sock, b""
+
+    def line(self):
+        while b"\r\n" not in self._buffer:
+            chunk = self.sock.recv(4096)
+            if not chunk:
+                raise EOFError("the client closed the connection")
+            self._buffer += chunk
+        line, _, self._buffer = self._buffer.partition(b"\r\n")
+        return line
+
+
+class TlsEndingServer:
+    """One SMTP session on 127.0.0.1 that offers STARTTLS with the test CA's
+    certificate, takes the message and answers QUIT, and then tells how the
+    client ended the TLS session. `ending` is "close_notify" when the client
+    sent its close_notify alert before closing the connection, "no
+    close_notify" when the connection just closed, or another text for
+    anything else; `commands` are the lines the client sent, `messages` the
+    message texts. Nothing is sent after the 221, so the client's close is
+    clean."""
+
+    def __init__(self, pki):
+        self._ctx = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        self._ctx.minimum_version = ssl.TLSVersion.TLSv1_2
+        self._ctx.load_cert_chain(pki.server_cert, pki.server_key)
+        # Python's default would read a close without close_notify as a clean end.
+        self._ctx.options &= ~ssl.OP_IGNORE_UNEXPECTED_EOF
+        self._listener = socket.create_server(("127.0.0.1", 0))
+        self.port = self._listener.getsockname()[1]
+        self.commands, self.messages, self.ending = [], [], None
+        self._thread = threading.Thread(target=self._serve, name="tls-ending", daemon=True)
+
+    def __enter__(self):
+        self._thread.start()
+        return self
+
+    def __exit__(self, *exc):
+        self._listener.close()
+        self._thread.join(30)
+
+    def wait(self, timeout=30):
+        """The ending, once the session is over."""
+        self._thread.join(timeout)
+        return self.ending
+
+    def _serve(self):
+        try:
+            conn, _ = self._listener.accept()
+        except OSError:
+            return
+        conn.settimeout(60)
+        try:
+            self.ending = self._session(conn)
+        except (OSError, EOFError) as e:
+            self.ending = f"session broke off: {e!r}"
+        finally:
+            conn.close()
+
+    def _session(self, conn):
+        conn.sendall(b"220 localhost ESMTP\r\n")
+        plain = _Lines(conn)
+        while True:
+            line = plain.line()
+            self.commands.append(line.decode(errors="replace"))
+            if line.upper().startswith(b"EHLO"):
+                conn.sendall(b"250-localhost\r\n250 STARTTLS\r\n")
+            elif line.upper() == b"STARTTLS":
+                conn.sendall(b"220 2.0.0 ready\r\n")
+                break
+            else:
+                conn.sendall(b"503 5.5.1 STARTTLS first\r\n")
+        # suppress_ragged_eofs=False: a read at a close without close_notify
+        # raises instead of returning b"".
+        with self._ctx.wrap_socket(conn, server_side=True, suppress_ragged_eofs=False) as tls:
+            return self._tls_session(tls)
+
+    def _tls_session(self, tls):
+        lines = _Lines(tls)
+        while True:
+            line = lines.line()
+            self.commands.append(line.decode(errors="replace"))
+            verb = line.split(b" ", 1)[0].upper()
+            if verb == b"EHLO":
+                tls.sendall(b"250 localhost\r\n")
+            elif verb in (b"MAIL", b"RCPT", b"RSET", b"NOOP"):
+                tls.sendall(b"250 2.0.0 OK\r\n")
+            elif verb == b"DATA":
+                tls.sendall(b"354 go ahead\r\n")
+                text = []
+                while (part := lines.line()) != b".":
+                    text.append(part)
+                self.messages.append(b"\r\n".join(text) + b"\r\n")
+                tls.sendall(b"250 2.0.0 queued\r\n")
+            elif verb == b"QUIT":
+                tls.sendall(b"221 2.0.0 bye\r\n")
+                break
+            else:
+                tls.sendall(b"502 5.5.2 not here\r\n")
+        try:
+            rest = tls.recv(1)
+        except ssl.SSLError as e:
+            if isinstance(e, ssl.SSLEOFError) or e.reason == "UNEXPECTED_EOF_WHILE_READING":
+                return "no close_notify"
+            raise
+        return "close_notify" if rest == b"" else f"data after QUIT: {rest!r}"
 
 
 def read_messages(maildir):

@@ -13,6 +13,7 @@ namespace {
 using configtest::LogCapture;
 using configtest::TempDir;
 using Texts = std::vector<std::string>;
+using namespace std::string_literals;
 
 core::MailConfiguration Parse(const std::string& toml) {
   auto config = core::ParseConfiguration(toml);
@@ -360,15 +361,106 @@ TEST(LoadConfiguration, EmptyFileIsAValidDocument) {
   EXPECT_EQ(log.Lines(), Texts{"[INFO ] Load Mail Config"});
 }
 
-TEST(LoadConfiguration, ByteOrderMarkFailsAndLeavesNothing) {
-  TempDir dir;
-  LogCapture log;
-  dir.Write("corvane.toml", std::string("\xEF\xBB\xBF") + kFullFile);
-  ExpectFallbacks(core::LoadConfiguration(dir.path()));
-  EXPECT_EQ(log.Lines(),
-            (Texts{"[INFO ] Load Mail Config",
-                   "[ERROR] Load Mail Config Failed: While parsing config: toml: Unexpected "
-                   "byte-order mark U+FEFF (line 1, column 1)"}));
+// The configuration as PowerShell 5.1's Out-File writes it: CR LF line ends,
+// and a sender name beyond the Basic Multilingual Plane (a surrogate pair).
+constexpr std::u16string_view kWindowsFile =
+    u"[receivers]\r\nmails = [\"admin@example.com\"]\r\n\r\n[smtp.settings]\r\n"
+    u"from = \"Contr\u00f4leur \U0001F4BE <raid@example.com>\"\r\nport = 587\r\n";
+const char kWindowsFrom[] = "Contr\u00f4leur \U0001F4BE <raid@example.com>";
+
+// UTF-16 code units as bytes, in the given order.
+std::string Utf16Bytes(std::u16string_view units, bool big_endian) {
+  std::string bytes;
+  for (char16_t u : units) {
+    const char high = static_cast<char>(u >> 8), low = static_cast<char>(u & 0xFF);
+    bytes += big_endian ? high : low;
+    bytes += big_endian ? low : high;
+  }
+  return bytes;
+}
+
+std::string Utf8Bytes(std::u16string_view units) {
+  std::string bytes;
+  for (size_t i = 0; i < units.size(); ++i) {
+    char32_t r = units[i];
+    if (r >= 0xD800 && r <= 0xDBFF) r = 0x10000 + ((r - 0xD800) << 10 | (units[++i] - 0xDC00));
+    if (r < 0x80) {
+      bytes += static_cast<char>(r);
+    } else if (r < 0x800) {
+      bytes += {static_cast<char>(0xC0 | r >> 6), static_cast<char>(0x80 | (r & 0x3F))};
+    } else if (r < 0x10000) {
+      bytes += {static_cast<char>(0xE0 | r >> 12), static_cast<char>(0x80 | (r >> 6 & 0x3F)),
+                static_cast<char>(0x80 | (r & 0x3F))};
+    } else {
+      bytes += {static_cast<char>(0xF0 | r >> 18), static_cast<char>(0x80 | (r >> 12 & 0x3F)),
+                static_cast<char>(0x80 | (r >> 6 & 0x3F)), static_cast<char>(0x80 | (r & 0x3F))};
+    }
+  }
+  return bytes;
+}
+
+TEST(LoadConfiguration, ReadsUtf8AndUtf16WithTheirMarksAndNamesOtherEncodings) {
+  const std::string utf8 = Utf8Bytes(kWindowsFile);
+  const std::string le = "\xFF\xFE" + Utf16Bytes(kWindowsFile, false);
+  const std::string be = "\xFE\xFF" + Utf16Bytes(kWindowsFile, true);
+  struct Case {
+    const char* what;
+    std::string bytes;
+    const char* failure;  // after the file's path and a blank; nullptr: it is read
+  };
+  const Case cases[] = {
+      {"UTF-8", utf8, nullptr},
+      {"UTF-8 with its mark", "\xEF\xBB\xBF" + utf8, nullptr},
+      {"UTF-16LE with its mark", le, nullptr},
+      {"UTF-16BE with its mark", be, nullptr},
+      {"UTF-16LE, the mark alone", "\xFF\xFE", ""},
+      {"UTF-8 with two marks", "\xEF\xBB\xBF\xEF\xBB\xBF" + utf8,
+       "While parsing config: toml: Unexpected byte-order mark U+FEFF (line 1, column 1)"},
+      {"UTF-16LE without a mark", Utf16Bytes(kWindowsFile, false),
+       "is not UTF-8 text (byte 0x00 at offset 1; UTF-16 is read only with its byte-order "
+       "mark); save it as UTF-8"},
+      {"UTF-16BE without a mark", Utf16Bytes(kWindowsFile, true),
+       "is not UTF-8 text (byte 0x00 at offset 0; UTF-16 is read only with its byte-order "
+       "mark); save it as UTF-8"},
+      {"ANSI (Windows-1252)", "[smtp.settings]\nfrom = \"Contr\xF4leur <raid@example.com>\"\n",
+       "is not UTF-8 text (byte 0xF4 at offset 29); save it as UTF-8"},
+      {"UTF-8 mark, then ANSI", "\xEF\xBB\xBF" "a = '\xE9'\n",
+       "is not UTF-8 text (byte 0xE9 at offset 8); save it as UTF-8"},
+      {"a surrogate in UTF-8", "a = '\xED\xA0\xBD'\n",
+       "is not UTF-8 text (byte 0xED at offset 5); save it as UTF-8"},
+      {"UTF-16LE cut after an odd byte", le.substr(0, 29),
+       "is not UTF-16 text (half a character at offset 28); save it as UTF-8"},
+      {"UTF-16BE cut inside a surrogate pair", be.substr(0, be.find("\xD8\x3D") + 3),
+       "is not UTF-16 text (unpaired surrogate 0xD83D at offset 166); save it as UTF-8"},
+      {"UTF-16LE, a high surrogate alone", "\xFF\xFE" "a\0=\0'\0\x3D\xD8'\0"s,
+       "is not UTF-16 text (unpaired surrogate 0xD83D at offset 8); save it as UTF-8"},
+      {"UTF-16BE, a low surrogate alone", "\xFE\xFF\0a\0=\0'\xDC\xBE\0'"s,
+       "is not UTF-16 text (unpaired surrogate 0xDCBE at offset 8); save it as UTF-8"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    LogCapture log;
+    const std::string path = dir.Write("corvane.toml", c.bytes);
+    core::MailConfiguration config = core::LoadConfiguration(dir.path());
+    if (c.failure == nullptr) {
+      EXPECT_EQ(log.Lines(), Texts{"[INFO ] Load Mail Config"});
+      EXPECT_EQ(config.GetText("smtp.settings.from"), kWindowsFrom);
+      EXPECT_EQ(config.GetTextList("receivers.mails"), Texts{"admin@example.com"});
+      EXPECT_EQ(config.GetInteger("smtp.settings.port"), 587);
+      continue;
+    }
+    ExpectFallbacks(config);
+    if (*c.failure == '\0') {
+      EXPECT_EQ(log.Lines(), Texts{"[INFO ] Load Mail Config"});
+      continue;
+    }
+    const std::string reason = std::string_view(c.failure).starts_with("While parsing config")
+                                   ? c.failure
+                                   : path + " " + c.failure;
+    EXPECT_EQ(log.Lines(),
+              (Texts{"[INFO ] Load Mail Config", "[ERROR] Load Mail Config Failed: " + reason}));
+  }
 }
 
 TEST(LoadConfiguration, PartlyValidFileLeavesNothing) {

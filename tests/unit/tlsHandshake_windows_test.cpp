@@ -1,4 +1,5 @@
-// The Schannel handshake with a scripted step in place of the SSPI call.
+// The Schannel handshake and the end of a session with scripted steps in
+// place of the SSPI calls, and the credentials' flags.
 
 #include "platform/tlsHandshake_windows.h"
 
@@ -87,6 +88,47 @@ TEST(SchannelHandshake, DataAfterTheHandshakeStaysForTheFirstRead) {
   EXPECT_THAT(s.log, ElementsAre("step()", "send hello", "read", "step(server-fin)", "read",
                                  "step(server-finishedDATA)"));
   EXPECT_EQ(input, "DATA");
+}
+
+TEST(SchannelShutdown, TheAlertComesFromTheCallAfterTheShutdownToken) {
+  struct Case {
+    const char* what;
+    SECURITY_STATUS applied;
+    platform::HandshakeStep step;
+    bool called;
+    const char* alert;
+  };
+  const Case cases[] = {
+      {"shut down", SEC_E_OK, Step(SEC_E_OK, "close_notify"), true, "close_notify"},
+      {"shut down, context expired", SEC_E_OK, Step(SEC_I_CONTEXT_EXPIRED, "close_notify"), true,
+       "close_notify"},
+      {"token refused", SEC_E_UNSUPPORTED_FUNCTION, Step(SEC_E_OK, "x"), false, ""},
+      {"call failed", SEC_E_OK, Step(SEC_E_INTERNAL_ERROR, "x"), true, ""},
+      {"more wanted", SEC_E_OK, Step(SEC_I_CONTINUE_NEEDED, "x"), true, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> log;
+    std::string alert = platform::ShutdownAlert(
+        [&] {
+          log.push_back("apply");
+          return c.applied;
+        },
+        [&] {
+          log.push_back("call");
+          return c.step;
+        });
+    EXPECT_EQ(alert, c.alert);
+    const std::vector<std::string> expected =
+        c.called ? std::vector<std::string>{"apply", "call"} : std::vector<std::string>{"apply"};
+    EXPECT_EQ(log, expected);
+  }
+}
+
+TEST(SchannelCredentials, StrongCryptoOnlyAndTheCertificateLeftToUs) {
+  EXPECT_EQ(platform::kCredentialFlags,
+            DWORD{SCH_CRED_MANUAL_CRED_VALIDATION | SCH_CRED_NO_DEFAULT_CREDS |
+                  SCH_USE_STRONG_CRYPTO});
 }
 
 }  // namespace

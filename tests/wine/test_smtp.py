@@ -2,7 +2,8 @@
 a real aiosmtpd server on loopback: plain delivery, STARTTLS and implicit TLS
 handshakes with a test CA in the prefix's ROOT store, each AUTH mechanism, and
 the refusals that must hold even where Wine's TLS layers are looser than
-Windows' (a chain to an unknown root, a server stuck at TLS 1.1).
+Windows' (a chain to an unknown root, a server stuck at TLS 1.1), and a
+certificate its CA has revoked.
 """
 
 import os
@@ -117,6 +118,46 @@ class SmtpUnderWine(unittest.TestCase):
                 self.assertEqual(s.commands(), ["EHLO localhost", "STARTTLS"]
                                  if mode == "starttls" else [])
                 self.assertEqual(s.messages(), [])
+
+    def test_root_in_the_current_users_store_only_is_not_trusted(self):
+        # The service (LocalSystem) does not see an administrator's own
+        # roots, so a console run must not trust them either.
+        own = smtp_servers.make_test_pki(os.path.join(self.tmp.name, "own-pki"))
+        added = wine("add_root_ca.exe", "--current-user", windows_path(own.ca_cert))
+        self.assertEqual(added.returncode, 0, added.stderr)
+        with smtp_servers.SmtpServer(os.path.join(self.tmp.name, "own-mail"), mode="starttls",
+                                     pki=own, users={"alice": "pw"}) as s:
+            out = self.deliver(s.port, host="localhost", user="alice", password="pw")
+            self.assertEqual(out, "tls: certificate verification failed: "
+                                  "certificate signed by unknown authority")
+            self.assertEqual(s.commands(), ["EHLO localhost", "STARTTLS"])
+
+    def test_revoked_certificate_is_refused(self):
+        # The test CA's revocation list is served on loopback. A certificate on
+        # it fails before the login; one it does not list passes; so does one
+        # whose list cannot be fetched (a server without access to its CA).
+        crl_port = smtp_servers.free_port()
+        unreachable_port = smtp_servers.free_port()
+        while unreachable_port == crl_port:
+            unreachable_port = smtp_servers.free_port()
+        rev = smtp_servers.make_revocation_pki(self.pki, os.path.join(self.tmp.name, "revocation"),
+                                               crl_port, unreachable_port)
+        cases = (("revoked", rev.revoked,
+                  "tls: certificate verification failed: certificate has been revoked"),
+                 ("not revoked", rev.not_revoked, "ok"),
+                 ("revocation list unreachable", rev.unreachable, "ok"))
+        with smtp_servers.CrlServer(rev.crl_dir, crl_port) as crl:
+            for what, cert, expected in cases:
+                with self.subTest(what), \
+                        self.server(mode="starttls", cert=cert, users={"alice": "pw"}) as s:
+                    out = self.deliver(s.port, host="localhost", user="alice", password="pw")
+                    self.assertEqual(out, expected)
+                    if expected == "ok":
+                        self.assert_delivered(s, tls=True, mechanism="CRAM-MD5")
+                    else:
+                        self.assertEqual(s.commands(), ["EHLO localhost", "STARTTLS"])
+                        self.assertEqual(s.messages(), [])
+        self.assertIn("/ca.crl", crl.requests)
 
     def test_server_limited_to_tls_1_1_is_refused(self):
         with self.server(mode="starttls", tls_max="1.1", users={"alice": "pw"}) as s:

@@ -1,7 +1,9 @@
 """--test-mail of the real Windows .exe under Wine against a real aiosmtpd
 server on loopback: the console lines, the message as received, STARTTLS and
-implicit TLS with the test CA in the prefix's ROOT store, AUTH, and the
-failure texts. Certificate rejection is proven on Linux only.
+implicit TLS with the test CA in the prefix's ROOT store, AUTH, the
+failure texts, a configuration file as PowerShell writes it, and the
+close_notify that ends a TLS session. Certificate rejection is proven in
+test_smtp.py.
 
 The configuration folder is fixed on Windows, so this test runs in a prefix
 of its own rather than sharing C:\\Program Files\\Trevalon with other tests.
@@ -110,6 +112,33 @@ class TestMailUnderWine(unittest.TestCase):
             self.assertTrue(m["tls"])
             self.assertEqual(m["auth_mechanism"], "CRAM-MD5")
             self.assertNotIn(PASSWORD.encode(), err + self.log_text())
+
+    def test_tls_session_ends_with_close_notify(self):
+        with smtp_servers.TlsEndingServer(self.pki) as s:
+            self.configure(mails=MAILS, sender=SENDER, host="localhost", port=s.port)
+            self.assert_sent(self.send())
+            self.assertEqual(s.wait(), "close_notify")
+        self.assertEqual(s.commands[:3], ["EHLO localhost", "STARTTLS", "EHLO localhost"])
+        self.assertEqual(s.commands[-1], "QUIT")
+        self.assertEqual(len(s.messages), 1)
+
+    def test_configuration_saved_by_powershell(self):
+        # Out-File's default: UTF-16LE with its byte-order mark, CR LF; a name
+        # beyond the Basic Multilingual Plane is a surrogate pair there.
+        sender = "Contr\u00f4leur \U0001F4BE <raid@example.com>"
+        with self.server(mode="starttls", users={"alice": PASSWORD}) as s:
+            self.configure(mails=MAILS, sender=sender, host="localhost", port=s.port,
+                           username="alice", password=PASSWORD, powershell=True)
+            self.assert_sent(self.send())
+            m = s.wait_for_messages(1)[0]
+        self.assertTrue(m["tls"])
+        self.assertEqual(m["auth_mechanism"], "CRAM-MD5")
+        self.assertEqual(m["mail_from"], "raid@example.com")
+        self.assertEqual(m["rcpt_tos"], ["admin@example.com", "storage@example.com"])
+        fields, _ = mail_checks.split_message(self, m["data"])
+        self.assertEqual(dict(fields)["From"],
+                         b"=?UTF-8?q?Contr=C3=B4leur_=F0=9F=92=BE?= <raid@example.com>")
+        self.assertNotIn(b"Load Mail Config Failed", self.log_text())
 
     def test_implicit_tls_on_port_465(self):
         if not port_465_free():

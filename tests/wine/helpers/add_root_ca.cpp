@@ -1,6 +1,7 @@
 // Adds a CA certificate (PEM or DER file) to the LOCAL_MACHINE ROOT store of
-// the Wine prefix, so that TLS tests can trust a test CA.
-//   add_root_ca.exe CERT-FILE
+// the Wine prefix, so that TLS tests can trust a test CA; with --current-user
+// to the CURRENT_USER ROOT store instead, which a service does not see.
+//   add_root_ca.exe [--current-user] CERT-FILE
 
 #include <windows.h>
 #include <wincrypt.h>
@@ -15,8 +16,10 @@
 
 int main(int argc, char** argv) {
   auto args = platform::CommandLineArgs(argc, argv);
+  const bool current_user = !args.empty() && args[0] == "--current-user";
+  if (current_user) args.erase(args.begin());
   if (args.size() != 1) {
-    std::fprintf(stderr, "usage: add_root_ca CERT-FILE\n");
+    std::fprintf(stderr, "usage: add_root_ca [--current-user] CERT-FILE\n");
     return 2;
   }
   std::ifstream in(args[0], std::ios::binary);
@@ -37,8 +40,9 @@ int main(int argc, char** argv) {
     CryptStringToBinaryA(file.data(), static_cast<DWORD>(file.size()), CRYPT_STRING_BASE64HEADER,
                          der.data(), &size, nullptr, nullptr);
   }
-  HCERTSTORE store = CertOpenStore(CERT_STORE_PROV_SYSTEM_W, 0, 0, CERT_SYSTEM_STORE_LOCAL_MACHINE,
-                                   L"ROOT");
+  HCERTSTORE store = CertOpenStore(
+      CERT_STORE_PROV_SYSTEM_W, 0, 0,
+      current_user ? CERT_SYSTEM_STORE_CURRENT_USER : CERT_SYSTEM_STORE_LOCAL_MACHINE, L"ROOT");
   if (store == nullptr) {
     std::fprintf(stderr, "CertOpenStore: %s\n", platform::ErrorText(GetLastError()).c_str());
     return 1;
