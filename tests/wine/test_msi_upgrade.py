@@ -1,8 +1,10 @@
 """Upgrades of an installed service under Wine's msiexec and service manager:
 the service entry stays (an administrator's change to it survives), a service
 that was running runs the new build afterwards, a stopped one stays stopped,
-and a rebuild of the same version replaces the installed one instead of
-installing beside it.
+also coming from the installers built before builds had versions of their
+own (every one 1.0.0; tests/wine/installer-1.0.0 holds their make-msi and
+.wxs as they were), a rebuild of the same version replaces the installed one
+instead of installing beside it, and an older build refuses to install.
 
 The packages hold standin_service.exe in place of the product: under Wine the
 product never stays running as a service (Wine runs services outside session
@@ -12,6 +14,7 @@ resource. Each case runs in a prefix of its own."""
 
 import os
 import shutil
+import subprocess
 import sys
 import tempfile
 import unittest
@@ -24,6 +27,7 @@ import wine_prefix  # noqa: E402
 from installer import RUNNING, SERVICE, SERVICE_KEY, STOPPED  # noqa: E402
 
 STANDIN = os.path.join(os.environ["NORVEX_HELPERS"], "standin_service.exe")
+MAKE_MSI_1_0_0 = os.path.join(SOURCE, "tests", "wine", "installer-1.0.0", "make-msi")
 # A value of the service's key that the installer never writes, as an
 # administrator's `sc.exe config ... start= delayed-auto` leaves it.
 ADMIN_VALUE = "DelayedAutostart"
@@ -42,6 +46,11 @@ class UpgradeUnderWine(unittest.TestCase):
         # The new build again, built a second time: a new product code.
         cls.builds["rebuilt"] = (cls.builds["new"][0], installer.make_msi(
             cls.builds["new"][0], os.path.join(staging, "rebuilt.msi")))
+        # The old build in an installer of 1.0.0.
+        first = os.path.join(staging, "1.0.0.msi")
+        subprocess.run([MAKE_MSI_1_0_0, "1.0.0", cls.builds["old"][0], installer.SAMPLE, first],
+                       check=True, capture_output=True, timeout=120)
+        cls.builds["1.0.0"] = (cls.builds["old"][0], first)
 
     @classmethod
     def tearDownClass(cls):
@@ -72,13 +81,18 @@ class UpgradeUnderWine(unittest.TestCase):
         return os.path.getsize(self.builds[build][0])
 
     def test_a_running_service_runs_the_new_build(self):
-        self.upgrade(running=True)
+        self.upgrade("old", running=True)
 
     def test_a_stopped_service_stays_stopped(self):
-        self.upgrade(running=False)
+        self.upgrade("old", running=False)
 
-    def upgrade(self, running):
-        self.install("old")
+    def test_from_an_installer_of_1_0_0(self):
+        self.upgrade("1.0.0", running=True)
+        # The upgrade adds what 1.0.0 lacked.
+        self.assertIsNotNone(self.system.registry(installer.EVENT_SOURCE_KEY))
+
+    def upgrade(self, installed, running):
+        self.install(installed)
         self.assertEqual(self.system.service_state(), STOPPED)  # never started by a first install
         added = self.system.wine("reg", "add", SERVICE_KEY, "/v", ADMIN_VALUE,
                                  "/t", "REG_DWORD", "/d", "1", "/f")
@@ -107,10 +121,18 @@ class UpgradeUnderWine(unittest.TestCase):
             self.assertEqual(self.system.service_state(), STOPPED)
             self.assertEqual(self.starts(), [])
 
-    def test_a_rebuild_of_the_same_version_replaces_it(self):
-        self.install("new")
-        self.install("rebuilt")
+    def test_one_version_installed_at_a_time(self):
         version = installer.property_value(self.builds["new"][1], "ProductVersion")
+        self.install("new")
+        # An older build refuses to install.
+        run = self.system.msiexec("/i", self.builds["old"][1])
+        self.assertNotEqual(run.returncode, 0)
+        self.assertEqual(self.system.installed_versions(), [version])
+        # A rebuild of the same version replaces it. (Not after an upgrade:
+        # Wine's removal of the old product then takes the upgrade code's
+        # whole registration along, the new product's entry included, and
+        # the next package finds nothing to upgrade.)
+        self.install("rebuilt")
         self.assertEqual(self.system.installed_versions(), [version])
         self.assertIsNotNone(self.system.registry(SERVICE_KEY))
 
