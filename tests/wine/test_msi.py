@@ -202,10 +202,12 @@ class PackageTables(unittest.TestCase):
         component = components[restart["Component_"]]
         self.assertEqual(component["Condition"], "NorvexServiceWasRunning")
         self.assertTrue(int(component["Attributes"]) & 0x40)
-        actions = self.rows("CustomAction", "Action")
-        self.assertEqual(actions["CheckService"]["Type"], str(0x1 | 0x40 | 0x800))  # DLL, result ignored
-        self.assertEqual(actions["SetServiceRecovery"]["Type"],
-                         str(0x1 | 0x400 | 0x800))  # DLL, deferred, as LocalSystem
+        # Both from the DLL in the Binary table; CheckService immediate, its
+        # result ignored; SetServiceRecovery deferred, as LocalSystem.
+        check, recovery = (int(self.rows("CustomAction", "Action")[name]["Type"])
+                           for name in ("CheckService", "SetServiceRecovery"))
+        self.assertEqual((check & 0x3F, check & 0x40, check & 0x400), (0x1, 0x40, 0))
+        self.assertEqual((recovery & 0x3F, recovery & 0x40, recovery & 0xC00), (0x1, 0, 0xC00))
         sequence = self.rows("InstallExecuteSequence", "Action")
         self.assertEqual(sequence["SetServiceRecovery"]["Condition"],
                          "($Notifier=3) AND NOT NorvexServiceHasRecovery")

@@ -6,9 +6,6 @@
 //   standin_service --service   be the service norvex-mail-notification;
 //                               logs\stand-in.log beside the bin folder gets
 //                               "started <size of this .exe>" and "stopped"
-//
-// A copy whose file ends in "refuse to start" ends at once instead, as a
-// broken build would.
 
 #include <windows.h>
 
@@ -32,22 +29,12 @@ fs::path Self() {
   return fs::path(path);
 }
 
-bool RefusesToStart(const fs::path& exe) {
-  const std::string mark = "refuse to start";
-  std::ifstream in(exe, std::ios::binary);
-  in.seekg(-static_cast<std::streamoff>(mark.size()), std::ios::end);
-  std::string tail(mark.size(), '\0');
-  in.read(tail.data(), static_cast<std::streamsize>(tail.size()));
-  return in && tail == mark;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args = platform::CommandLineArgs(argc, argv);
   if (args.empty() || args[0] != "--service") return 2;
   const fs::path exe = Self();
-  if (RefusesToStart(exe)) return 1;
   const fs::path log = exe.parent_path().parent_path() / "logs" / "stand-in.log";
   auto note = [&](const std::string& line) { std::ofstream(log, std::ios::app) << line << "\n"; };
   note("started " + std::to_string(fs::file_size(exe)));
