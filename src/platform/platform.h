@@ -19,16 +19,23 @@ extern const char kPathSeparator;
 std::string JoinPath(std::string_view dir, std::string_view name);
 
 // Install folders.
-//   Windows: "C:\Program Files\Trevalon\conf" and "...\logs" (fixed).
+//   Windows: <Program Files>\Trevalon\conf and ...\logs, <Program Files>
+//            being the folder the system reports (FOLDERID_ProgramFiles),
+//            where the installer puts the product too; usually
+//            "C:\Program Files\Trevalon\conf". "C:\Program Files" when the
+//            system cannot say.
 //   Linux:   $TREVALON_HOME/conf and $TREVALON_HOME/logs; the root is
 //            /opt/trevalon when TREVALON_HOME is unset or empty.
 std::string ConfigDir();
 std::string LogsDir();
-// The log file.
-//   Windows: %ProgramFiles% + "\Trevalon\logs\norvex_mail_notification.log"
-//            (with ProgramFiles unset or empty, the path starts at "\Trevalon").
-//   Linux:   LogsDir() + "/norvex_mail_notification.log".
+// The log file: LogsDir() + "\norvex_mail_notification.log" (Windows),
+// LogsDir() + "/norvex_mail_notification.log" (Linux).
 std::string LogFilePath();
+
+// Tests only. Windows: the install folders above start at `dir` instead of
+// the system's Program Files folder; nullopt gives the system's back. Does
+// nothing on Linux, where TREVALON_HOME moves them.
+void SetProgramFilesForTesting(std::optional<std::string> dir);
 
 // The environment variable's value, or nullopt when it is not set.
 std::optional<std::string> GetEnv(std::string_view name);

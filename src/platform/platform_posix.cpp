@@ -22,6 +22,8 @@ std::string ConfigDir() { return JoinPath(InstallRoot(), "conf"); }
 std::string LogsDir() { return JoinPath(InstallRoot(), "logs"); }
 std::string LogFilePath() { return JoinPath(LogsDir(), "norvex_mail_notification.log"); }
 
+void SetProgramFilesForTesting(std::optional<std::string>) {}
+
 std::optional<std::string> GetEnv(std::string_view name) {
   const char* value = std::getenv(std::string(name).c_str());
   if (value == nullptr) return std::nullopt;

@@ -2,9 +2,11 @@
 
 #include <windows.h>
 #include <shellapi.h>
+#include <shlobj.h>
 #include <tlhelp32.h>
 
 #include <cstdio>
+#include <mutex>
 
 #include "platform/console_windows.h"
 #include "platform/utf16_windows.h"
@@ -13,11 +15,39 @@ namespace platform {
 
 const char kPathSeparator = '\\';
 
-std::string ConfigDir() { return "C:\\Program Files\\Trevalon\\conf"; }
-std::string LogsDir() { return "C:\\Program Files\\Trevalon\\logs"; }
+namespace {
 
-std::string LogFilePath() {
-  return GetEnv("ProgramFiles").value_or("") + "\\Trevalon\\logs\\norvex_mail_notification.log";
+// The Program Files folder the system reports (the 64-bit one, for this
+// 64-bit program), as the installer's ProgramFiles64Folder is. Not the
+// ProgramFiles variable: a process's environment can say anything.
+std::string SystemProgramFiles() {
+  PWSTR path = nullptr;
+  std::string dir;
+  // Not verified on disk: the answer is the registered folder either way.
+  if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_ProgramFiles, KF_FLAG_DONT_VERIFY, nullptr, &path)))
+    dir = Narrow(path);
+  CoTaskMemFree(path);  // owed whether the call succeeded or not
+  return dir.empty() ? "C:\\Program Files" : dir;
+}
+
+std::mutex programFilesMu;
+std::optional<std::string> programFilesForTesting;  // guarded by programFilesMu
+
+std::string InstallRoot() {
+  static const std::string system = SystemProgramFiles();
+  std::lock_guard lock(programFilesMu);
+  return programFilesForTesting.value_or(system) + "\\Trevalon";
+}
+
+}  // namespace
+
+std::string ConfigDir() { return InstallRoot() + "\\conf"; }
+std::string LogsDir() { return InstallRoot() + "\\logs"; }
+std::string LogFilePath() { return LogsDir() + "\\norvex_mail_notification.log"; }
+
+void SetProgramFilesForTesting(std::optional<std::string> dir) {
+  std::lock_guard lock(programFilesMu);
+  programFilesForTesting = std::move(dir);
 }
 
 std::optional<std::string> GetEnv(std::string_view name) {

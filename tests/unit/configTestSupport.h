@@ -78,8 +78,9 @@ class TempDir {
 };
 
 // Points the log file at a folder of its own (on Linux through TREVALON_HOME;
-// on Windows it stays under %ProgramFiles%) and hands out the lines written
-// from then on, without their time stamps: "[ERROR] Load Mail Config Failed: ...".
+// on Windows it stays under the Program Files folder) and hands out the lines
+// written from then on, without their time stamps: "[ERROR] Load Mail Config
+// Failed: ...".
 class LogCapture {
  public:
   LogCapture() {

@@ -57,10 +57,10 @@ class EnvGuard {
 class LogCapture {
  public:
   LogCapture() : dir_(FreshDir("events-log")) {
-    // The log file's folder comes from TREVALON_HOME on Linux and from
-    // ProgramFiles on Windows.
+    // The log file's folder comes from TREVALON_HOME on Linux and from the
+    // Program Files folder on Windows.
     (void)platform::SetEnv("TREVALON_HOME", dir_.string());
-    (void)platform::SetEnv("ProgramFiles", dir_.string());
+    platform::SetProgramFilesForTesting(dir_.string());
     fs::create_directories(dir_ / "logs");
     fs::create_directories(dir_ / "Trevalon" / "logs");
     logger::New();
@@ -69,7 +69,7 @@ class LogCapture {
   }
   ~LogCapture() {
     Restore("TREVALON_HOME", home_);
-    Restore("ProgramFiles", programFiles_);
+    platform::SetProgramFilesForTesting(std::nullopt);
     logger::New();
     std::error_code ec;
     fs::remove_all(dir_, ec);
@@ -98,7 +98,6 @@ class LogCapture {
   }
 
   std::optional<std::string> home_ = platform::GetEnv("TREVALON_HOME");
-  std::optional<std::string> programFiles_ = platform::GetEnv("ProgramFiles");
   fs::path dir_;
   std::string path_;
 };

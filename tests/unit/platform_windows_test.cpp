@@ -1,10 +1,18 @@
-// Texts of Windows error codes.
+// Texts of Windows error codes, and the install folders.
+
+#include <windows.h>
+#include <shlobj.h>
+
+#include <optional>
+#include <string>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "env.h"
 #include "platform/eventLog.h"
 #include "platform/platform.h"
+#include "platform/utf16_windows.h"
 
 namespace {
 
@@ -14,6 +22,68 @@ TEST(WindowsErrorText, SystemTextOrTheCodeInHex) {
   // A code the system has no text for, with the high bit set as in HRESULTs
   // and SECURITY_STATUS values: hex, never a negative number.
   EXPECT_EQ(platform::ErrorText(static_cast<int>(0xA0F01234u)), "Windows error 0xA0F01234");
+}
+
+struct InstallPaths {
+  std::string config, logs, logFile;
+  bool operator==(const InstallPaths&) const = default;
+};
+
+InstallPaths Current() {
+  return {platform::ConfigDir(), platform::LogsDir(), platform::LogFilePath()};
+}
+
+InstallPaths Under(const std::string& programFiles) {
+  const std::string root = programFiles + "\\Trevalon";
+  return {root + "\\conf", root + "\\logs", root + "\\logs\\norvex_mail_notification.log"};
+}
+
+std::string KnownProgramFiles() {
+  PWSTR path = nullptr;
+  std::string dir;
+  if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_ProgramFiles, KF_FLAG_DONT_VERIFY, nullptr, &path)))
+    dir = platform::Narrow(path);
+  CoTaskMemFree(path);
+  return dir;
+}
+
+// Configuration, logs and log file share one root: the folder the system
+// reports, which the installer installs into.
+TEST(WindowsInstallPaths, AllStartAtTheSystemsProgramFilesFolder) {
+  const std::string known = KnownProgramFiles();
+  ASSERT_FALSE(known.empty());
+  EXPECT_EQ(Current(), Under(known));
+}
+
+// Where that folder is the usual one, so are the texts.
+TEST(WindowsInstallPaths, TheUsualFolderGivesTheUsualTexts) {
+  if (KnownProgramFiles() != "C:\\Program Files") GTEST_SKIP() << "Program Files is elsewhere here";
+  EXPECT_EQ(Current(), (InstallPaths{"C:\\Program Files\\Trevalon\\conf",
+                                     "C:\\Program Files\\Trevalon\\logs",
+                                     "C:\\Program Files\\Trevalon\\logs\\norvex_mail_notification.log"}));
+}
+
+// The ProgramFiles variable of the process moves nothing, whatever it holds.
+TEST(WindowsInstallPaths, TheProgramFilesVariableMovesNothing) {
+  const InstallPaths before = Current();
+  const std::optional<std::string> saved = platform::GetEnv("ProgramFiles");
+  for (const std::optional<std::string>& value :
+       {std::optional<std::string>("D:\\Elsewhere"), std::optional<std::string>(""),
+        std::optional<std::string>()}) {
+    if (value) ASSERT_FALSE(platform::SetEnv("ProgramFiles", *value));
+    else ASSERT_FALSE(platform::UnsetEnv("ProgramFiles"));
+    EXPECT_EQ(Current(), before) << "ProgramFiles=" << value.value_or("(unset)");
+  }
+  if (saved) (void)platform::SetEnv("ProgramFiles", *saved);
+}
+
+// The tests' stand-in moves all three together, and goes again.
+TEST(WindowsInstallPaths, TheTestsStandInMovesAllThree) {
+  const InstallPaths before = Current();
+  platform::SetProgramFilesForTesting("D:\\Test Files");
+  EXPECT_EQ(Current(), Under("D:\\Test Files"));
+  platform::SetProgramFilesForTesting(std::nullopt);
+  EXPECT_EQ(Current(), before);
 }
 
 }  // namespace

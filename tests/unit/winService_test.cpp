@@ -24,7 +24,7 @@ using platform::ServiceStatus;
 namespace fs = std::filesystem;
 
 // Points the log file at a fresh folder (TREVALON_HOME on Linux,
-// ProgramFiles on Windows) and reads it back.
+// the Program Files folder on Windows) and reads it back.
 class LogFile {
  public:
   LogFile() {
@@ -36,12 +36,13 @@ class LogFile {
     // Copied into the environment: a putenv'd string that a later fixture
     // changes would leave the environment pointing at freed memory.
     (void)platform::SetEnv("TREVALON_HOME", dir_.string());
-    (void)platform::SetEnv("ProgramFiles", dir_.string());
+    platform::SetProgramFilesForTesting(dir_.string());
     logger::New();
   }
   ~LogFile() {
     // Windows does not delete a file that is still open.
     logger::CloseFileLogForTesting();
+    platform::SetProgramFilesForTesting(std::nullopt);
     std::error_code ec;
     fs::remove_all(dir_, ec);
   }
