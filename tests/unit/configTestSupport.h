@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -85,7 +86,7 @@ class LogCapture {
  public:
   LogCapture() {
     if (const char* old = std::getenv("TREVALON_HOME")) old_home_ = old;
-    SetHome(home_.path());
+    SetHome(home_.path(), /*capturing=*/true);
     path_ = platform::LogFilePath();
     EXPECT_FALSE(platform::MakeDirectories(platform::DirName(path_), 0755));
     start_ = ReadAll().size();
@@ -105,8 +106,12 @@ class LogCapture {
   }
 
  private:
-  static void SetHome(const std::string& home) {
+  // The log file moves with it: TREVALON_HOME on Linux, the Program Files
+  // stand-in on Windows (given back to the system's folder afterwards), so no
+  // other process's lines can reach it.
+  static void SetHome(const std::string& home, bool capturing = false) {
     (void)platform::SetEnv("TREVALON_HOME", home);
+    platform::SetProgramFilesForTesting(capturing ? std::optional(home) : std::nullopt);
     logger::New();
   }
 
