@@ -112,6 +112,15 @@ class FileWriter::Cleaner {
     cv_.wait(lock, [&] { return done_ >= target || stopping_; });
   }
 
+  // Waits until no cleanup is left and the thread has ended, so that none
+  // runs when the process ends.
+  void Finish() {
+    std::unique_lock lock(mu_);
+    cv_.wait(lock, [&] { return !running_; });
+    // A thread that is no longer running takes mu_ no more.
+    if (thread_.joinable()) thread_.join();
+  }
+
  private:
   void Run() {
     std::unique_lock lock(mu_);
@@ -124,6 +133,7 @@ class FileWriter::Cleaner {
       cv_.notify_all();
     }
     running_ = false;
+    cv_.notify_all();
   }
 
   // The timestamp inside `name` when it is a backup's name, else empty.
@@ -197,6 +207,8 @@ std::string FileWriter::BackupName(std::string_view base, platform::SystemTime t
 }
 
 void FileWriter::WaitForCleanup() { cleaner_->Wait(); }
+
+void FileWriter::FinishCleanup() { cleaner_->Finish(); }
 
 norvex::Status FileWriter::Write(std::string_view line) {
   std::lock_guard lock(mu_);

@@ -47,6 +47,8 @@ class FileWriter {
 
   // Blocks until every cleanup requested before this call has run.
   void WaitForCleanup();
+  // Blocks until no cleanup is left and the cleanup thread has ended.
+  void FinishCleanup();
 
   // "<stem>-YYYY-MM-DDTHH-MM-SS.mmm<ext>" for the base name `base` at `t` (UTC).
   static std::string BackupName(std::string_view base, platform::SystemTime t);

@@ -283,7 +283,9 @@ EventWriter SetEventWriterForTesting(EventWriter writer) {
   return eventWriter.exchange(writer != nullptr ? writer : WriteEventToSystem);
 }
 
-void Free() {}
+void Free() {
+  if (FileWriter* writer = fileWriter.load(std::memory_order_acquire)) writer->FinishCleanup();
+}
 
 namespace detail {
 

@@ -66,8 +66,9 @@ void CloseFileLogForTesting();
 // system's again) and get the one before.
 using EventWriter = void (*)(platform::EventType, platform::EventId, const std::string&);
 EventWriter SetEventWriterForTesting(EventWriter writer);
-// Flushes the loggers; failures are ignored. Every line reaches the operating
-// system before its call returns, so there is nothing to flush.
+// Lets the log writer's backup cleanup finish and its thread end, so that no
+// thread of the logger runs when the process ends. Every line reaches the
+// operating system before its call returns, so there is nothing to flush.
 void Free();
 
 // The lines as the sinks get them, for a given entry time.

@@ -32,7 +32,9 @@ void DeclareModeFlags(Command& cmd, bool* service, bool* testMail) {
 }
 
 void Execute(const std::vector<std::string>& args) {
-  platform::ExitProcess(RunCommandLine(rootCmd, args, RealProcess()));
+  const int status = RunCommandLine(rootCmd, args, RealProcess());
+  logger::Free();
+  platform::ExitProcess(status);
 }
 
 int Main(int argc, char** argv) {
@@ -48,8 +50,8 @@ int Main(int argc, char** argv) {
     logger::Free();
     return 0;
   }
-  // Ends the process; the logger is never released on this road, so every
-  // log line must already have reached its sink when it was written.
+  // Ends the process, the logger's cleanup thread finished first; every log
+  // line has already reached its sink when it was written.
   Execute(args);
 }
 
