@@ -15,9 +15,7 @@ namespace {
 std::atomic<HANDLE> source{nullptr};
 
 norvex::Error LastError(const char* call) {
-  const DWORD err = GetLastError();
-  return norvex::MakeError(std::string(call) + ": " + ErrorText(static_cast<int>(err)),
-                           static_cast<int>(err));
+  return SystemError(call, static_cast<int>(GetLastError()));
 }
 
 }  // namespace

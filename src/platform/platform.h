@@ -54,6 +54,10 @@ std::vector<std::string> CommandLineArgs(int argc, char** argv);
 // line end.
 std::string ErrorText(int code);
 
+// The failure of the system call `call` with error number `code`:
+// "<call>: <ErrorText(code)>", carrying the code.
+norvex::Error SystemError(std::string_view call, int code);
+
 // Writes all of `data` to standard output / standard error in as few system
 // calls as possible (one, normally), bypassing C stdio buffers.
 [[nodiscard]] norvex::Status WriteStdout(std::string_view data);

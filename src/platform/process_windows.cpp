@@ -19,8 +19,7 @@ namespace {
 // Take `code` from GetLastError() before building `what`: building text can
 // change it.
 norvex::Error OsError(std::string_view what, DWORD code) {
-  return norvex::MakeError(fmt::format("{}: {}", what, ErrorText(static_cast<int>(code))),
-                           static_cast<int>(code));
+  return SystemError(what, static_cast<int>(code));
 }
 
 bool IsFile(const std::string& path) {

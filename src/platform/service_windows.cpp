@@ -148,11 +148,7 @@ norvex::Result<bool> IsWindowsService() {
 }
 
 norvex::Status SetPreshutdownTimeout(std::string_view name, std::chrono::milliseconds timeout) {
-  const auto fail = [](const char* call) {
-    const DWORD err = GetLastError();
-    return norvex::MakeError(std::string(call) + ": " + ErrorText(static_cast<int>(err)),
-                             static_cast<int>(err));
-  };
+  const auto fail = [](const char* call) { return SystemError(call, static_cast<int>(GetLastError())); };
   SC_HANDLE manager = OpenSCManagerW(nullptr, nullptr, SC_MANAGER_CONNECT);
   if (manager == nullptr) return fail("OpenSCManager");
   SC_HANDLE service = OpenServiceW(manager, Widen(name).c_str(), SERVICE_CHANGE_CONFIG);

@@ -111,7 +111,6 @@ class Conn {
 
   const Timeouts& timeouts() const { return timeouts_; }
 
- private:
   // The deadline of a wait. A broken connection gets no more waiting: after a
   // time-out the peer is gone or out of step, and a second wait as long as
   // the first would only hold the delivery twice its limit. What is sent
@@ -120,6 +119,7 @@ class Conn {
     return broken_ ? platform::Deadline{} : std::min(DeadlineAfter(timeout), end_);
   }
 
+ private:
   // A wait that ended at the limit of the whole delivery says so.
   Error Explained(Error error) const {
     if (std::chrono::steady_clock::now() >= end_) {
@@ -449,7 +449,7 @@ Result<Session> Open(const DeliverySettings& settings, const Timeouts& timeouts,
   Conn& conn = *s.conn;
 
   if (settings.implicit_tls) {
-    if (auto st = conn.stream().StartTls(s.server_name, std::min(DeadlineAfter(timeouts.reply), end))) {
+    if (auto st = conn.stream().StartTls(s.server_name, conn.Until(timeouts.reply))) {
       return std::unexpected(*st);
     }
   }
@@ -470,7 +470,7 @@ Result<Session> Open(const DeliverySettings& settings, const Timeouts& timeouts,
     if (conn.HasUnreadData()) {
       return norvex::Fail(std::string(kPrefix) + "unexpected data after the STARTTLS reply");
     }
-    if (auto st = conn.stream().StartTls(s.server_name, std::min(DeadlineAfter(timeouts.reply), end))) {
+    if (auto st = conn.stream().StartTls(s.server_name, conn.Until(timeouts.reply))) {
       return std::unexpected(*st);
     }
     if (auto st = Ehlo(s)) return std::unexpected(*st);
