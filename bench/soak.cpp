@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "logger/logger.h"
-#include "main/polling.h"
+#include "service/polling.h"
 
 namespace {
 
@@ -73,9 +73,9 @@ int main(int argc, char** argv) {
   }
   logger::New();
 
-  app::PollingOptions options;
+  service::PollingOptions options;
   options.period = std::chrono::milliseconds(period_ms);
-  app::PollingSteps& steps = options.steps;
+  service::PollingSteps& steps = options.steps;
   int64_t next_id = 1;
   std::vector<core::EventResult> listed;
   if (fake_tool) {
@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
     ++done;
     return product_check();
   };
-  app::StartMailNotificationService(stop.get_token(), options);
+  service::StartMailNotificationService(stop.get_token(), options);
 
   std::printf("%8s %10s %14s %12s %8s\n", "poll", "rss_kib", "heap_in_use", "descriptors", "threads");
   for (const Sample& s : samples)

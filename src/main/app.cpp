@@ -4,7 +4,7 @@
 
 #include "core/mailSender.h"
 #include "logger/logger.h"
-#include "main/serviceMode.h"
+#include "service/serviceMode.h"
 #include "platform/platform.h"
 
 namespace app {
@@ -13,7 +13,7 @@ bool runService = false;
 bool sendTestMail = false;
 
 Command rootCmd(std::string(kCommandName), std::string(kLongDescription),
-                Dispatcher(runService, sendTestMail, Modes{RunServiceMode, core::RunTestMail}));
+                Dispatcher(runService, sendTestMail, Modes{service::RunServiceMode, core::RunTestMail}));
 
 Command::RunFunc Dispatcher(const bool& service, const bool& testMail, Modes modes) {
   return

@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "base/stopDeadline.h"
-#include "platform/socket.h"
+#include "platform/socketStream.h"
 
 namespace platform {
 

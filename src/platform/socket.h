@@ -2,12 +2,11 @@
 // The socket calls under net.cpp, one set per OS (socket_posix.cpp with BSD
 // sockets, socket_windows.cpp with Winsock). They only make system calls:
 // waiting with deadlines, trying addresses in turn and the error texts live
-// in net.cpp. Include only from the platform layer's network files (and the
-// test listener).
+// in net.cpp (its own calls: socketStream.h). Include only from the platform
+// layer's network files (and the test listener).
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,7 +14,6 @@
 
 #include "base/error.h"
 #include "platform/net.h"
-#include "platform/tlsEngine.h"
 
 namespace platform::sock {
 
@@ -70,21 +68,5 @@ enum class Wait { kRead, kWrite, kConnect };
 // of the stream.
 [[nodiscard]] norvex::Result<std::optional<size_t>> Receive(Handle socket, char* data, size_t size);
 [[nodiscard]] norvex::Result<std::optional<size_t>> Send(Handle socket, const char* data, size_t size);
-
-// Defined in net.cpp.
-
-// "127.0.0.1:25", "[::1]:25".
-std::string AddressText(const Endpoint& endpoint);
-
-// Waits until the socket is ready. false: `deadline`, or the limit a stop
-// request sets, passed.
-[[nodiscard]] norvex::Result<bool> WaitFor(Handle socket, Wait what, Deadline deadline);
-
-using TlsEngineMaker =
-    std::function<norvex::Result<std::unique_ptr<TlsEngine>>(const std::string& server_name)>;
-
-// The stream over a connected socket. StartTls puts an engine from
-// `make_engine` between the stream and the socket.
-std::unique_ptr<Stream> NewStream(Handle socket, TlsEngineMaker make_engine = NewTlsEngine);
 
 }  // namespace platform::sock

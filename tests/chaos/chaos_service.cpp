@@ -8,8 +8,8 @@
 #include <string>
 
 #include "logger/logger.h"
-#include "main/polling.h"
-#include "main/serviceMode.h"
+#include "service/polling.h"
+#include "service/serviceMode.h"
 #include "platform/platform.h"
 
 int main(int argc, char** argv) {
@@ -22,6 +22,6 @@ int main(int argc, char** argv) {
   // As the product's entry does before service mode.
   platform::IgnoreBrokenPipes();
   logger::New();
-  app::RunServiceModeWith(app::PollingOptions{.period = std::chrono::milliseconds(periodMs)});
+  service::RunServiceModeWith(service::PollingOptions{.period = std::chrono::milliseconds(periodMs)});
   platform::ExitProcess(0);
 }

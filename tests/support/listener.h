@@ -6,7 +6,7 @@
 
 #include "base/error.h"
 #include "platform/net.h"
-#include "platform/socket.h"
+#include "platform/socketStream.h"
 
 namespace platform {
 

@@ -7,7 +7,7 @@
 
 #include "listener.h"
 #include "platform/platform.h"
-#include "platform/socket.h"
+#include "platform/socketStream.h"
 
 namespace platform {
 namespace {

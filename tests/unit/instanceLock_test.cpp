@@ -1,5 +1,5 @@
 // The lock that keeps a second poller of one installation waiting.
-#include "main/instanceLock.h"
+#include "service/instanceLock.h"
 
 #include <gtest/gtest.h>
 
@@ -33,13 +33,13 @@ TEST(InstanceLock, ASecondInstanceWaitsLogsOnceAndTakesOver) {
   TempDir dir;
   LogCapture log;
   std::unique_ptr<platform::FileLock> first;
-  ASSERT_TRUE(app::WaitForInstanceLock({}, dir.path(), first, 5ms));
+  ASSERT_TRUE(service::WaitForInstanceLock({}, dir.path(), first, 5ms));
   ASSERT_NE(first, nullptr);
 
   std::atomic<bool> got = false;
   std::unique_ptr<platform::FileLock> second;
   std::jthread waiter([&](std::stop_token ctx) {
-    EXPECT_TRUE(app::WaitForInstanceLock(ctx, dir.path(), second, 5ms));
+    EXPECT_TRUE(service::WaitForInstanceLock(ctx, dir.path(), second, 5ms));
     got = true;
   });
   std::this_thread::sleep_for(50ms);  // several tries
@@ -60,7 +60,7 @@ TEST(InstanceLock, AStopWhileWaitingEndsTheWait) {
   std::unique_ptr<platform::FileLock> second;
   bool result = true;
   std::jthread waiter([&](std::stop_token ctx) {
-    result = app::WaitForInstanceLock(ctx, dir.path(), second, 1h);
+    result = service::WaitForInstanceLock(ctx, dir.path(), second, 1h);
   });
   std::this_thread::sleep_for(20ms);
   waiter.request_stop();
@@ -73,7 +73,7 @@ TEST(InstanceLock, AFolderThatCannotHoldTheLockIsLoggedAndPollingGoesOn) {
   TempDir dir;
   LogCapture log;
   std::unique_ptr<platform::FileLock> held;
-  EXPECT_TRUE(app::WaitForInstanceLock({}, dir.Path("missing"), held, 5ms));
+  EXPECT_TRUE(service::WaitForInstanceLock({}, dir.Path("missing"), held, 5ms));
   EXPECT_EQ(held, nullptr);
   const Texts lines = log.Lines();
   ASSERT_EQ(lines.size(), 1u);

@@ -1,7 +1,7 @@
 // The polling loop with its steps replaced by a scripted controller, mail
 // server, configuration file and progress file, on a clock the test drives.
 #include "env.h"
-#include "main/polling.h"
+#include "service/polling.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +74,7 @@ class LogFile {
 // Virtual time: it stands still except inside WaitUntil, which jumps to the
 // deadline as long as it lies within the limit the test has set, and blocks
 // otherwise. Steps may also move it on (a slow poll).
-class FakeClock final : public app::PollClock {
+class FakeClock final : public service::PollClock {
  public:
   time_point Now() override {
     std::lock_guard lock(mu_);
@@ -166,8 +166,8 @@ struct World {
   std::vector<std::chrono::nanoseconds> pollTimes;
   FakeClock* clock = nullptr;
 
-  app::PollingSteps Steps() {
-    app::PollingSteps s = app::PollingSteps::Product();
+  service::PollingSteps Steps() {
+    service::PollingSteps s = service::PollingSteps::Product();
     s.LoadLatestEventId = [this] {
       std::lock_guard lock(mu);
       journal.push_back("load progress");
@@ -255,7 +255,7 @@ class PollingLoop : public testing::Test {
     options.period = kPeriod;
     options.clock = &clock;
     options.steps = world.Steps();
-    job = std::jthread([this](std::stop_token ctx) { app::StartMailNotificationService(ctx, options); });
+    job = std::jthread([this](std::stop_token ctx) { service::StartMailNotificationService(ctx, options); });
   }
   // Runs the polls due up to `n` periods after the start.
   void RunPeriods(int n) { clock.RunUntil(n * kPeriod); }
@@ -270,7 +270,7 @@ class PollingLoop : public testing::Test {
   LogFile log;
   World world;
   FakeClock clock;
-  app::PollingOptions options;
+  service::PollingOptions options;
   std::jthread job;
 };
 
@@ -408,8 +408,8 @@ TEST_F(PollingLoop, ALongPollIsFollowedByOneImmediatePollThenTheGrid) {
       if (first) clock.Advance(duration);
       first = false;
     };
-    app::PollingOptions options{.period = kPeriod, .clock = &clock, .steps = world.Steps()};
-    std::jthread job([&](std::stop_token ctx) { app::StartMailNotificationService(ctx, options); });
+    service::PollingOptions options{.period = kPeriod, .clock = &clock, .steps = world.Steps()};
+    std::jthread job([&](std::stop_token ctx) { service::StartMailNotificationService(ctx, options); });
     clock.RunUntil(190s);
     job.request_stop();
     job.join();
@@ -524,7 +524,7 @@ TEST(PollingLoopRealClock, MailsOnTheFirstTickAndStopsOnCancel) {
   world.listed = Events({5, 6});
   std::mutex mu;
   std::condition_variable cv;
-  app::PollingSteps steps = world.Steps();
+  service::PollingSteps steps = world.Steps();
   auto send = steps.SendEventMail;
   steps.SendEventMail = [&](const core::MailConfiguration& c, const std::vector<std::string>& l,
                            const core::MailedFunc& mailed) {
@@ -533,8 +533,8 @@ TEST(PollingLoopRealClock, MailsOnTheFirstTickAndStopsOnCancel) {
     cv.notify_all();
     return ok;
   };
-  app::PollingOptions options{.period = 5ms, .steps = steps};
-  std::jthread job([&](std::stop_token ctx) { app::StartMailNotificationService(ctx, options); });
+  service::PollingOptions options{.period = 5ms, .steps = steps};
+  std::jthread job([&](std::stop_token ctx) { service::StartMailNotificationService(ctx, options); });
   {
     std::unique_lock lock(world.mu);
     cv.wait(lock, [&] { return !world.delivered.empty(); });
@@ -551,7 +551,7 @@ TEST(PollingLoopRealClock, MailsOnTheFirstTickAndStopsOnCancel) {
 TEST(PollingLoopRealClock, ACancelRacingTheEndOfAWaitIsNeverLost) {
   for (int i = 0; i < 300; ++i) {
     std::jthread waiter([](std::stop_token ctx) {
-      while (app::SteadyClock().WaitUntil(std::chrono::steady_clock::now() + 20us, ctx)) {
+      while (service::SteadyClock().WaitUntil(std::chrono::steady_clock::now() + 20us, ctx)) {
       }
     });
     std::this_thread::sleep_for(std::chrono::microseconds(50 + i % 9 * 25));
@@ -638,7 +638,7 @@ TEST(PollingStopGrace, AStopCutsASilentMailServerShort) {
   std::mutex mu;
   std::condition_variable cv;
   bool mailing = false;
-  app::PollingSteps steps = world.Steps();
+  service::PollingSteps steps = world.Steps();
   steps.SendEventMail = [&](const core::MailConfiguration&, const std::vector<std::string>&,
                            const core::MailedFunc&) {
     {
@@ -650,8 +650,8 @@ TEST(PollingStopGrace, AStopCutsASilentMailServerShort) {
     return !core::LogOnError("Send Event Mail",
                              smtp::DeliverMessage(settings, {"a@example.com", {"b@example.com"}, "x"}));
   };
-  app::PollingOptions options{.period = 5ms, .steps = steps, .stopGrace = 200ms};
-  std::jthread job([&](std::stop_token ctx) { app::StartMailNotificationService(ctx, options); });
+  service::PollingOptions options{.period = 5ms, .steps = steps, .stopGrace = 200ms};
+  std::jthread job([&](std::stop_token ctx) { service::StartMailNotificationService(ctx, options); });
   {
     std::unique_lock lock(mu);
     cv.wait(lock, [&] { return mailing; });

@@ -12,7 +12,7 @@
 #include <mutex>
 #include <string>
 
-#include "core/workerPool.h"
+#include "service/workerPool.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ TEST(StopSignals, EachSignalSentToTheProcessStopsItInOrder) {
   for (auto [number, name] : cases) {
     SCOPED_TRACE(name);
     ChildResult r = RunChild([number] {
-      auto [pool, cancel] = core::NewWorkerPool(1);
+      auto [pool, cancel] = service::NewWorkerPool(1);
       if (!pool->AddJob(WaitForCancel)) _exit(3);
       kill(getpid(), number);
       pool->Wait();
@@ -76,7 +76,7 @@ TEST(StopSignals, EachSignalSentToTheProcessStopsItInOrder) {
 
 TEST(StopSignals, ASecondSignalIsAbsorbed) {
   ChildResult r = RunChild([] {
-    auto [pool, cancel] = core::NewWorkerPool(1);
+    auto [pool, cancel] = service::NewWorkerPool(1);
     pool->AddJob([](std::stop_token ctx) {
       WaitForCancel(ctx);
       // Still stopping: another Ctrl+C must neither end the process nor show.
@@ -93,7 +93,7 @@ TEST(StopSignals, ASecondSignalIsAbsorbed) {
 TEST(StopSignals, AnIgnoredSignalStillStops) {
   ChildResult r = RunChild([] {
     signal(SIGHUP, SIG_IGN);  // as nohup leaves it
-    auto [pool, cancel] = core::NewWorkerPool(1);
+    auto [pool, cancel] = service::NewWorkerPool(1);
     kill(getpid(), SIGHUP);
     pool->Wait();
   });
@@ -113,7 +113,7 @@ TEST(StopSignals, ARealCrashStillEndsTheProcess) {
   for (const auto& [what, crash] : crashes) {
     SCOPED_TRACE(what);
     ChildResult r = RunChild([&crash] {
-      auto [pool, cancel] = core::NewWorkerPool(1);
+      auto [pool, cancel] = service::NewWorkerPool(1);
       pool->AddJob([&crash](std::stop_token) {
         crash();
         _exit(42);  // the crash did not happen

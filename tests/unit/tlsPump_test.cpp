@@ -11,7 +11,7 @@
 
 #include "listener.h"
 #include "platform/net.h"
-#include "platform/socket.h"
+#include "platform/socketStream.h"
 #include "platform/tlsEngine.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The service handler over its two queues, as the service dispatcher drives it.
 #include "env.h"
-#include "core/winService.h"
+#include "service/winService.h"
 
 #include <gtest/gtest.h>
 
@@ -68,9 +68,9 @@ struct HandlerRun {
   std::atomic<int> looks = 0;
   int endsAt = 1;
   std::atomic<int> configured = 0;
-  core::WinService service{[this] { ++cancels; }, context.get_token(),
+  service::WinService service{[this] { ++cancels; }, context.get_token(),
                            [this](std::chrono::milliseconds wait) {
-                             EXPECT_EQ(wait, core::kStopCheckEvery);
+                             EXPECT_EQ(wait, service::kStopCheckEvery);
                              return ++looks >= endsAt;
                            },
                            [this]() -> norvex::Status {
@@ -149,7 +149,7 @@ TEST(WinService, AShutdownTimeOutThatCannotBeSetIsLoggedAndTheServiceRuns) {
   std::jthread collector([&] {
     while (auto s = statuses.Receive()) seen.push_back(*s);
   });
-  core::WinService service([] {}, {}, {}, [] {
+  service::WinService service([] {}, {}, {}, [] {
     return norvex::Status(norvex::MakeError("OpenService: Access is denied."));
   });
   std::jthread handler([&] {
@@ -220,7 +220,7 @@ TEST(WinService, LosingTheManagerCancelsTheRun) {
     norvex::Channel<ServiceStatus> statuses;
     statuses.Close();
     int cancels = 0;
-    core::WinService service([&] { ++cancels; }, {}, {}, [] { return norvex::Status(); });
+    service::WinService service([&] { ++cancels; }, {}, {}, [] { return norvex::Status(); });
     platform::ServiceExit exit = service.Execute({}, requests, statuses);
     EXPECT_EQ(cancels, 1);
     EXPECT_EQ(exit.exitCode, 0u);

@@ -1,4 +1,4 @@
-#include "core/workerPool.h"
+#include "service/workerPool.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 namespace {
 
-using core::NewWorkerPool;
+using service::NewWorkerPool;
 using platform::StopSignal;
 
 // A one-shot gate (std::latch relies on atomic waits, unreliable with MinGW).
@@ -33,7 +33,7 @@ class Gate {
 };
 
 // A pool without the process's stop signals, so tests can run side by side.
-auto QuietPool(int workers) { return NewWorkerPool(workers, core::SignalSource{}); }
+auto QuietPool(int workers) { return NewWorkerPool(workers, service::SignalSource{}); }
 
 TEST(WorkerPool, RunsTheJobOnAWorkerWithTheRunContext) {
   auto [pool, cancel] = QuietPool(1);
@@ -137,7 +137,7 @@ TEST(StopWatcher, NoticeNamesEachSignal) {
       {StopSignal::SegmentationFault, "segmentation fault"},
   };
   for (auto [signal, name] : cases)
-    EXPECT_EQ(core::StopNotice(signal), std::string("Received stop signal: ") + name);
+    EXPECT_EQ(service::StopNotice(signal), std::string("Received stop signal: ") + name);
 }
 
 }  // namespace

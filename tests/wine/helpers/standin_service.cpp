@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "core/winService.h"
+#include "service/winService.h"
 #include "logger/logger.h"
 #include "platform/platform.h"
 #include "platform/service.h"
@@ -39,6 +39,6 @@ int main(int argc, char** argv) {
   auto note = [&](const std::string& line) { std::ofstream(log, std::ios::app) << line << "\n"; };
   note("started " + std::to_string(fs::file_size(exe)));
   logger::New();
-  core::WinService handler([&] { note("stopped"); });
-  return platform::RunServiceDispatcher(core::kServiceName, handler) ? 1 : 0;
+  service::WinService handler([&] { note("stopped"); });
+  return platform::RunServiceDispatcher(service::kServiceName, handler) ? 1 : 0;
 }

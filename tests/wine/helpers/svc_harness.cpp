@@ -22,7 +22,7 @@
 #include <mutex>
 #include <string>
 
-#include "core/winService.h"
+#include "service/winService.h"
 #include "logger/logger.h"
 #include "platform/platform.h"
 #include "platform/service.h"
@@ -49,7 +49,7 @@ int Run(const std::string& name, const std::string& reportPath) {
     Sleep(3000);
     report("work ended");
   });
-  core::WinService handler(
+  service::WinService handler(
       [&] {
         report("cancel");
         cancelled.set_value(true);
@@ -59,7 +59,7 @@ int Run(const std::string& name, const std::string& reportPath) {
         return ended.wait_for(wait) == std::future_status::ready;
       },
       [&] {
-        norvex::Status st = platform::SetPreshutdownTimeout(name, core::kPreshutdownTimeout);
+        norvex::Status st = platform::SetPreshutdownTimeout(name, service::kPreshutdownTimeout);
         report(st ? "preshutdown time-out: " + st->message : "preshutdown time-out set");
         return st;
       });

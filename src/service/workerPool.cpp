@@ -1,4 +1,4 @@
-#include "core/workerPool.h"
+#include "service/workerPool.h"
 
 #include <condition_variable>
 #include <mutex>
@@ -8,7 +8,7 @@
 #include "base/channel.h"
 #include "platform/platform.h"
 
-namespace core {
+namespace service {
 
 // Shared by the pool's owner, its workers and its watcher, so a worker still
 // running when the owner lets go of the pool keeps what it uses.
@@ -109,4 +109,4 @@ std::pair<std::unique_ptr<WorkerPool>, CancelFunc> NewWorkerPool(int numWorkers)
   return NewWorkerPool(numWorkers, [] { return std::optional(platform::WaitStopSignal()); });
 }
 
-}  // namespace core
+}  // namespace service

@@ -1,4 +1,4 @@
-#include "main/pollStatus.h"
+#include "service/pollStatus.h"
 
 #include <algorithm>
 #include <string_view>
@@ -9,7 +9,7 @@
 #include "core/maskSecrets.h"
 #include "logger/logger.h"
 
-namespace app {
+namespace service {
 
 PollStatus::PollStatus(Write write, Now now, Event event)
     : write_(std::move(write)), now_(std::move(now)), event_(std::move(event)) {}
@@ -129,4 +129,4 @@ void PollStatus::Finish() {
   write_(status_);
 }
 
-}  // namespace app
+}  // namespace service

@@ -15,7 +15,7 @@
 
 #include "platform/signals.h"
 
-namespace core {
+namespace service {
 
 // A job: runs with the run context and returns once it is cancelled.
 using WorkerFunc = std::function<void(std::stop_token)>;
@@ -67,4 +67,4 @@ std::pair<std::unique_ptr<WorkerPool>, CancelFunc> NewWorkerPool(int numWorkers,
 // The notice the watcher writes to standard output, without a line end.
 std::string StopNotice(platform::StopSignal signal);
 
-}  // namespace core
+}  // namespace service

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "main/polling.h"
+#include "service/polling.h"
 
-namespace app {
+namespace service {
 
 // The --service road: brings the polling job up around the worker pool, as a
 // Windows service or in a console, and shuts it down in order.
@@ -10,4 +10,4 @@ void RunServiceMode();
 // The same road with polling options of the caller's (tests: a short period).
 void RunServiceModeWith(const PollingOptions& options);
 
-}  // namespace app
+}  // namespace service

@@ -1,11 +1,11 @@
-#include "main/instanceLock.h"
+#include "service/instanceLock.h"
 
 #include "core/common.h"
 #include "logger/logger.h"
-#include "main/polling.h"
+#include "service/pollClock.h"
 #include "platform/platform.h"
 
-namespace app {
+namespace service {
 
 bool WaitForInstanceLock(std::stop_token ctx, const std::string& dir,
                          std::unique_ptr<platform::FileLock>& held,
@@ -29,4 +29,4 @@ bool WaitForInstanceLock(std::stop_token ctx, const std::string& dir,
   }
 }
 
-}  // namespace app
+}  // namespace service

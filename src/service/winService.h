@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "base/channel.h"
-#include "core/workerPool.h"
+#include "service/workerPool.h"
 #include "platform/service.h"
 
-namespace core {
+namespace service {
 
 inline constexpr std::string_view kServiceName = "norvex-mail-notification";
 
@@ -33,7 +33,7 @@ struct WinService : platform::ServiceHandler {
   // Sets the preshutdown time-out; the default asks the manager.
   using ConfigureFunc = std::function<norvex::Status()>;
 
-  explicit WinService(::core::CancelFunc cancel, std::stop_token runContext = {},
+  explicit WinService(::service::CancelFunc cancel, std::stop_token runContext = {},
                       WorkEndedFunc workEnded = {}, ConfigureFunc configure = {})
       : CancelFunc(std::move(cancel)), RunContext(std::move(runContext)),
         WorkEnded(std::move(workEnded)), Configure(std::move(configure)) {}
@@ -51,10 +51,10 @@ struct WinService : platform::ServiceHandler {
                                 norvex::Channel<platform::ChangeRequest>& requests,
                                 norvex::Channel<platform::ServiceStatus>& statuses) override;
 
-  ::core::CancelFunc CancelFunc;
+  ::service::CancelFunc CancelFunc;
   std::stop_token RunContext;
   WorkEndedFunc WorkEnded;
   ConfigureFunc Configure;
 };
 
-}  // namespace core
+}  // namespace service

@@ -1,8 +1,8 @@
-#include "core/winService.h"
+#include "service/winService.h"
 
 #include "logger/logger.h"
 
-namespace core {
+namespace service {
 
 using platform::ServiceStatus;
 
@@ -58,4 +58,4 @@ platform::ServiceExit WinService::Execute(const std::vector<std::string>&,
   }
 }
 
-}  // namespace core
+}  // namespace service

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "core/statusFile.h"
-#include "main/polling.h"
+#include "service/polling.h"
 
-namespace app {
+namespace service {
 
 class PollStatus {
  public:
@@ -58,4 +58,4 @@ class PollStatus {
   bool mailed_ = false;
 };
 
-}  // namespace app
+}  // namespace service

@@ -1,21 +1,21 @@
-#include "main/serviceMode.h"
+#include "service/serviceMode.h"
 
 #include <chrono>
 #include <future>
 
 #include "core/dbHandle.h"
 #include "core/latestEventId.h"
-#include "core/winService.h"
-#include "core/workerPool.h"
+#include "service/winService.h"
+#include "service/workerPool.h"
 #include "logger/logger.h"
-#include "main/instanceLock.h"
-#include "main/polling.h"
+#include "service/instanceLock.h"
+#include "service/polling.h"
 #include "platform/eventLog.h"
 #include "platform/platform.h"
 #include "platform/service.h"
 #include "platform/signals.h"
 
-namespace app {
+namespace service {
 
 namespace {
 
@@ -47,7 +47,7 @@ void RunServiceModeWith(const PollingOptions& options) {
   // Nothing depends on the database; a failure is not reported.
   (void)core::InitDB(platform::JoinPath(platform::LogsDir(), "mdEvents.db"));
 
-  auto [pool, cancel] = core::NewWorkerPool(1);
+  auto [pool, cancel] = service::NewWorkerPool(1);
   // False only when a stop came before the worker took the job; the road
   // then ends in order below.
   (void)pool->AddJob([options](std::stop_token ctx) { PollAsTheOnlyInstance(ctx, options); });
@@ -64,26 +64,26 @@ void RunServiceModeWith(const PollingOptions& options) {
   if (!isService) {
     logger::FileErrorf("failed to determine if we are running in service: {}", isService.error());
   } else if (*isService) {
-    logger::FileInfof("starting {} service", core::kServiceName);
+    logger::FileInfof("starting {} service", service::kServiceName);
     // Only the service writes to the event log, where administrators watch it.
     if (norvex::Status err = platform::OpenEventSource())
       logger::FileErrorf("Open the event log failed: {}", *err);
     (void)platform::WriteEvent(platform::EventType::kInformation, platform::kEventServiceStarted,
                                "Trevalon Mail Notification Start");
-    core::WinService handler(cancel, pool->RunContext(), [&](std::chrono::milliseconds wait) {
+    service::WinService handler(cancel, pool->RunContext(), [&](std::chrono::milliseconds wait) {
       return workEnded.wait_for(wait) == std::future_status::ready;
     });
-    if (norvex::Status err = platform::RunServiceDispatcher(core::kServiceName, handler)) {
-      logger::FileErrorf("{} service failed: {}", core::kServiceName, *err);
+    if (norvex::Status err = platform::RunServiceDispatcher(service::kServiceName, handler)) {
+      logger::FileErrorf("{} service failed: {}", service::kServiceName, *err);
       cancel();
       workEnded.get();
       return;
     }
-    logger::FileInfof("{} service stopped", core::kServiceName);
+    logger::FileInfof("{} service stopped", service::kServiceName);
   }
 
   workEnded.get();
   logger::FileInfof("Trevalon Mail Notification End");
 }
 
-}  // namespace app
+}  // namespace service

@@ -11,7 +11,7 @@
 
 #include "platform/fs.h"
 
-namespace app {
+namespace service {
 
 // The lock file, in the configuration folder.
 inline constexpr char kLockFileName[] = "norvex_mail_notification.lock";
@@ -25,4 +25,4 @@ bool WaitForInstanceLock(std::stop_token ctx, const std::string& dir,
                          std::unique_ptr<platform::FileLock>& held,
                          std::chrono::milliseconds retry = std::chrono::seconds(1));
 
-}  // namespace app
+}  // namespace service
