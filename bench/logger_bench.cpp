@@ -13,6 +13,7 @@
 #include "core/common.h"
 #include "logger/fileWriter.h"
 #include "logger/logger.h"
+#include "logger/loggerTestSeams.h"
 
 namespace {
 

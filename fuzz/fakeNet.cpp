@@ -40,7 +40,8 @@ void SetServerScript(std::string_view bytes, size_t chunk) {
 
 namespace platform {
 
-norvex::Result<std::unique_ptr<Stream>> Dial(std::string_view, std::chrono::milliseconds) {
+norvex::Result<std::unique_ptr<Stream>> Dial(const std::string&, const std::string&,
+                                             std::chrono::milliseconds) {
   return std::make_unique<fuzz::ScriptStream>();
 }
 

@@ -19,7 +19,9 @@ struct Error {
   const std::string& text() const { return message; }
 };
 
-// "error or none": std::nullopt means success.
+// The failure of a call that returns nothing else, or none. Mind the sense:
+// a Status is true when the call FAILED (it holds the error) and empty on
+// success, so the usual test reads `if (Status failed = Call()) return *failed;`.
 using Status = std::optional<Error>;
 
 // A value or the error that prevented it.

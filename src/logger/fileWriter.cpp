@@ -18,6 +18,8 @@ namespace {
 
 constexpr uint32_t kDirPermissions = 0744;
 constexpr uint32_t kNewFilePermissions = 0644;
+// The writer never compresses; a backup an administrator compressed still
+// counts toward the limit and is removed in its turn.
 constexpr std::string_view kCompressedSuffix = ".gz";
 // "2024-03-05T06-07-09.042"
 constexpr size_t kTimestampSize = 23;

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "logger/fileWriter.h"
+#include "logger/loggerTestSeams.h"
 #include "platform/eventLog.h"
 #include "platform/platform.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // Console and file logging. Console lines go to standard error with a coloured
 // level tag; file lines carry the local time and go to the rotating log file.
-// Formats are fmt-style ("Get {} Events Failed: {}"); a call with no values
-// writes its text verbatim. A line below its logger's threshold costs one
+// Each "{}" in a format takes the next value ("Get {} Events Failed: {}"); a
+// call with no values writes its text verbatim. A line below its logger's threshold costs one
 // atomic load: no formatting, no clock reading.
 
 #include <atomic>
@@ -58,14 +58,9 @@ void New();
 // The same for another log file or other writer settings. Calling it again
 // (tests) replaces the writer; no line may be in flight then.
 void New(const FileWriterOptions& options);
-// Closes the log file and drops file lines until New runs again (tests).
-void CloseFileLogForTesting();
 // The first failed file line of a spell (one after a line that went through,
 // or the first of all) writes a warning to the system's event log
-// (platform/eventLog.h). Tests put another writer in its place (nullptr: the
-// system's again) and get the one before.
-using EventWriter = void (*)(platform::EventType, platform::EventId, const std::string&);
-EventWriter SetEventWriterForTesting(EventWriter writer);
+// (platform/eventLog.h).
 // Lets the log writer's backup cleanup finish and its thread end, so that no
 // thread of the logger runs when the process ends. Every line reaches the
 // operating system before its call returns, so there is nothing to flush.

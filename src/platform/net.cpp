@@ -297,12 +297,10 @@ Result<std::unique_ptr<Stream>> ConnectAny(const std::vector<sock::Address>& add
 
 }  // namespace
 
-Result<std::unique_ptr<Stream>> Dial(std::string_view address, std::chrono::milliseconds timeout) {
+Result<std::unique_ptr<Stream>> Dial(const std::string& host, const std::string& port,
+                                     std::chrono::milliseconds timeout) {
   sock::Start();
   Deadline deadline = norvex::CapByStop(DeadlineAfter(timeout));
-  auto hp = SplitHostPort(address);
-  if (!hp) return norvex::Fail("dial tcp: " + hp.error().message);
-  auto& [host, port] = *hp;
   if (auto number = ParsePort(port); !number) return std::unexpected(number.error());
   auto addresses = Resolve(host, port, deadline);
   if (!addresses) return std::unexpected(addresses.error());

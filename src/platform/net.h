@@ -60,12 +60,13 @@ class Stream {
 // The port of a dial address as a number, or "dial tcp: address P: invalid port".
 [[nodiscard]] norvex::Result<unsigned> ParsePort(const std::string& port);
 
-// Connects over TCP to `address` ("host:port"). Name resolution and the
-// connection together take at most `timeout`. The addresses a name resolves
-// to are tried in order within that time, each with its share of what is
-// left (AttemptDeadline).
-[[nodiscard]] norvex::Result<std::unique_ptr<Stream>> Dial(std::string_view address,
-                                             std::chrono::milliseconds timeout);
+// Connects over TCP to `host` (a name or a numeric address, IPv6 without
+// brackets) on `port`. Name resolution and the connection together take at
+// most `timeout`. The addresses a name resolves to are tried in order within
+// that time, each with its share of what is left (AttemptDeadline).
+[[nodiscard]] norvex::Result<std::unique_ptr<Stream>> Dial(const std::string& host,
+                                                          const std::string& port,
+                                                          std::chrono::milliseconds timeout);
 
 // Connects over TCP to the first of `hosts` (numeric addresses, IPv6 ones
 // without brackets) that accepts a connection on `port`, trying them in

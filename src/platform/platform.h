@@ -32,11 +32,6 @@ std::string LogsDir();
 // LogsDir() + "/norvex_mail_notification.log" (Linux).
 std::string LogFilePath();
 
-// Tests only. Windows: the install folders above start at `dir` instead of
-// the system's Program Files folder; nullopt gives the system's back. Does
-// nothing on Linux, where TREVALON_HOME moves them.
-void SetProgramFilesForTesting(std::optional<std::string> dir);
-
 // The environment variable's value, or nullopt when it is not set.
 std::optional<std::string> GetEnv(std::string_view name);
 

@@ -17,6 +17,8 @@ namespace {
 constexpr NTSTATUS kStatusInfoLengthMismatch = static_cast<NTSTATUS>(0xC0000004);
 constexpr SYSTEM_INFORMATION_CLASS kSystemProcessInformation = static_cast<SYSTEM_INFORMATION_CLASS>(5);
 constexpr size_t kFirstProcessListSize = 1024 * 264;  // 1,024 entries of 264 bytes
+// The handler finds its state in `relay`, not in the context it is handed;
+// the value is fixed so that every release registers the same one.
 constexpr uintptr_t kRequestContext = 123456;
 
 norvex::Error NtError(const char* call, NTSTATUS status) {

@@ -245,6 +245,8 @@ Result<std::optional<std::string>> StartMechanism(Mechanism mech, const Session&
   bool safe = s.conn->stream().IsTls() || OnThisMachine(s.server_name);
   switch (mech) {
     case Mechanism::kPlain:
+      // PLAIN's text lacks the "smtp: " prefix LOGIN's has: both stay as they
+      // have always read, since log searches match them.
       if (!safe) return norvex::Fail("unencrypted connection");
       return std::string("\0", 1) + settings.username + std::string("\0", 1) + settings.password;
     case Mechanism::kLogin:
@@ -437,14 +439,20 @@ Result<Session> Open(const DeliverySettings& settings, const Timeouts& timeouts,
                                       norvex::Quote(settings.helo), problem));
     }
   }
-  std::string address = fmt::format("{}:{}", settings.host, settings.port);
+  // The host as configured may hold an IPv6 address in brackets ("[::1]");
+  // the one reading of host and port serves the connection and the name TLS
+  // checks.
+  auto target = platform::SplitHostPort(fmt::format("{}:{}", settings.host, settings.port));
+  if (!target) return norvex::Fail("dial tcp: " + target.error().message);
+  const auto& [host, port] = *target;
   const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
       end - std::chrono::steady_clock::now());
-  auto stream = platform::Dial(address, std::clamp(left, std::chrono::milliseconds(0), timeouts.connect));
+  auto stream =
+      platform::Dial(host, port, std::clamp(left, std::chrono::milliseconds(0), timeouts.connect));
   if (!stream) return std::unexpected(stream.error());
   Session s;
   s.helo = settings.helo.empty() ? std::string(kLocalName) : settings.helo;
-  s.server_name = platform::SplitHostPort(address).value_or(std::pair<std::string, std::string>{}).first;
+  s.server_name = host;
   s.conn = std::make_unique<Conn>(std::move(*stream), timeouts, end);
   Conn& conn = *s.conn;
 
@@ -672,6 +680,8 @@ norvex::Status DeliverMessage(const DeliverySettings& settings, const Message& m
   // a network failure or time-out nobody would answer QUIT.
   if (!session->hello_error && !session->conn->broken()) Quit(*session->conn);
   if (!status) return std::nullopt;
+  // "email 1": the number of the message in this delivery, always the one;
+  // the text stays as monitoring rules match it.
   return norvex::WrapError(
       fmt::format("{}could not send email 1: {}", kPrefix, status->message), *status);
 }

@@ -19,6 +19,7 @@
 #include "logger/logger.h"
 #include "platform/fs.h"
 #include "platform/platform.h"
+#include "platform/platformTestSeams.h"
 #include "platform/process.h"
 
 namespace configtest {

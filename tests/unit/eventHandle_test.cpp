@@ -20,6 +20,7 @@
 #include "core/eventSelect.h"
 #include "logger/logger.h"
 #include "platform/platform.h"
+#include "platform/platformTestSeams.h"
 #include "platform/process.h"
 
 namespace {

@@ -17,6 +17,7 @@
 
 #include "core/common.h"
 #include "logger/fileWriter.h"
+#include "logger/loggerTestSeams.h"
 
 namespace {
 

@@ -15,7 +15,7 @@ TEST(NetTls, ServerNameThatCannotBeCheckedStopsTheHandshakeBeforeItStarts) {
   smtp_test::PeerScript script;
   script.greeting = smtp_test::kNotTls;  // records whatever the client sends
   smtp_test::FakePeer peer(script);
-  auto stream = platform::Dial("127.0.0.1:" + std::to_string(peer.port()), std::chrono::seconds(10));
+  auto stream = platform::Dial("127.0.0.1", std::to_string(peer.port()), std::chrono::seconds(10));
   ASSERT_TRUE(stream) << stream.error().message;
   // Checked up to the NUL only, any certificate for "localhost" would do.
   auto st = (*stream)->StartTls(std::string("localhost\0.attacker.example", 27),

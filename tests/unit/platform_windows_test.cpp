@@ -12,6 +12,7 @@
 #include "env.h"
 #include "platform/eventLog.h"
 #include "platform/platform.h"
+#include "platform/platformTestSeams.h"
 #include "platform/utf16_windows.h"
 
 namespace {

@@ -56,7 +56,7 @@ TEST(StopDeadline, AStopThatCameBeforeTheScopeCountsFromTheScope) {
 TEST(StopDeadline, ANetworkReadStartedBeforeTheStopIsCutShort) {
   auto listener = platform::ListenLoopback();
   ASSERT_TRUE(listener);
-  auto stream = platform::Dial("127.0.0.1:" + std::to_string((*listener)->Port()), 5s);
+  auto stream = platform::Dial("127.0.0.1", std::to_string((*listener)->Port()), 5s);
   ASSERT_TRUE(stream);
   std::stop_source stop;
   norvex::StopDeadline deadline(stop.get_token(), 50ms);

@@ -1,5 +1,7 @@
 // The service handler over its two queues, as the service dispatcher drives it.
 #include "env.h"
+#include "logger/loggerTestSeams.h"
+#include "platform/platformTestSeams.h"
 #include "service/winService.h"
 
 #include <gtest/gtest.h>
