@@ -33,8 +33,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// One line of Python-style JSON per event (the simulator's format), details
-// of a realistic length.
+// The tool's list as the controller's simulator writes it: one object with a
+// "Result" array on a single line, ", " and ": " between items, details of a
+// realistic length.
 void Generate(const std::string& path, int count) {
   static const char* kinds[][3] = {
       {"INFO", "Controller", "Patrol read completed on all virtual disks of controller {}; "
