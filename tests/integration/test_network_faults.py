@@ -25,10 +25,10 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.environ["NORVEX_SOURCE_DIR"], "tests", "pylib"))
 import mail_checks  # noqa: E402
+import service_case  # noqa: E402
 import service_runs  # noqa: E402
 import smtp_servers  # noqa: E402
 
-EXE = os.environ["NORVEX_EXE"]
 NFT = shutil.which("nft")
 RECORDED = b'{"MdEventId":-1,"EventId":1}'
 
@@ -82,9 +82,7 @@ class Run:
     def __init__(self, tmp, name, hold=None, detail_size=0):
         enter_private_network()
         self.tmp = os.path.join(tmp, name)
-        self.controller = service_runs.ControllerLog(os.path.join(self.tmp, "controller"))
-        self.notifier = service_runs.LinuxNotifier(EXE, os.path.join(self.tmp, "home"),
-                                                   self.controller)
+        self.controller, self.notifier = service_case.install(self.tmp)
         self.server = smtp_servers.SmtpServer(os.path.join(self.tmp, "mail"), hold=hold).start()
         mail_checks.write_config(self.notifier.conf, mails=["admin@example.com"],
                                  sender="raid@example.com", host="127.0.0.1",

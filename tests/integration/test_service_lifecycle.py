@@ -4,20 +4,16 @@ notifier killed while the tool runs, a stop while the mail server is silent,
 and temporary progress files left by a killed run."""
 
 import os
-import shutil
 import signal
 import socket
 import subprocess
 import sys
-import tempfile
 import threading
-import time
 import unittest
 
 sys.path.insert(0, os.path.join(os.environ["NORVEX_SOURCE_DIR"], "tests", "pylib"))
-import mail_checks  # noqa: E402
+import service_case  # noqa: E402
 import service_runs  # noqa: E402
-import smtp_servers  # noqa: E402
 
 EXE = os.environ["NORVEX_EXE"]
 START = "Trevalon Mail Notification Start"
@@ -65,12 +61,12 @@ def alive(pid):
         return False
 
 
-class ServiceLifecycle(unittest.TestCase):
+class ServiceLifecycle(service_case.ServiceTestCase):
+    tmp_name = "service-lifecycle"
+
     def setUp(self):
-        self.tmp = tempfile.mkdtemp(prefix="norvex-service-lifecycle-")
-        self.controller = service_runs.ControllerLog(os.path.join(self.tmp, "controller"))
-        self.home = os.path.join(self.tmp, "home")
-        self.notifier = service_runs.LinuxNotifier(EXE, self.home, self.controller)
+        super().setUp()
+        self.home = self.notifier.home
         self.others = []
 
     def tearDown(self):
@@ -78,12 +74,9 @@ class ServiceLifecycle(unittest.TestCase):
             if proc.poll() is None:
                 proc.kill()
                 proc.wait()
-        self.notifier.kill()
-        shutil.rmtree(self.tmp, ignore_errors=True)
 
     def spawn(self, **kwargs):
-        proc = subprocess.Popen([EXE, "--service"], env=self.notifier.env,
-                                stdin=subprocess.DEVNULL, **kwargs)
+        proc = self.notifier.launcher.popen("--service", env=self.notifier.env, **kwargs)
         self.others.append(proc)
         return proc
 
@@ -95,8 +88,7 @@ class ServiceLifecycle(unittest.TestCase):
         os.chmod(path, 0o755)
 
     def test_a_stop_with_no_reader_on_standard_output_ends_in_order(self):
-        mail_checks.write_config(self.notifier.conf, mails=["admin@example.com"],
-                                 host="127.0.0.1", port=25)
+        self.configure(mails=["admin@example.com"], host="127.0.0.1", port=25)
         # Left behind by runs killed while writing the progress.
         stale = ["latest_event_id.tmp-4242-0", "latest_event_id.tmp-77-3"]
         for name in stale:
@@ -119,10 +111,9 @@ class ServiceLifecycle(unittest.TestCase):
         self.write_tool(f"cat '{self.controller.events_file}'\necho $PPID >> '{runs}'\n")
         self.controller.add("Patrol read started", "Virtual disk 1 is degraded")
         lock = os.path.join(self.notifier.conf, "norvex_mail_notification.lock")
-        with smtp_servers.SmtpServer(os.path.join(self.tmp, "mail")) as server:
-            mail_checks.write_config(self.notifier.conf, mails=["admin@example.com"],
-                                     sender="raid@example.com", host="127.0.0.1",
-                                     port=server.port)
+        with self.mail_server() as server:
+            self.configure(mails=["admin@example.com"], sender="raid@example.com",
+                           host="127.0.0.1", port=server.port)
             first = self.spawn(stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             server.wait_for_messages(1, timeout=service_runs.POLL_LIMIT)
             second = self.spawn(stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -151,8 +142,7 @@ class ServiceLifecycle(unittest.TestCase):
     def test_a_killed_notifier_takes_a_hanging_tool_with_it(self):
         pid_file = os.path.join(self.tmp, "tool.pid")
         self.write_tool(f"echo $$ > '{pid_file}'\nexec sleep 600\n")
-        mail_checks.write_config(self.notifier.conf, mails=["admin@example.com"],
-                                 host="127.0.0.1", port=25)
+        self.configure(mails=["admin@example.com"], host="127.0.0.1", port=25)
         proc = self.spawn(stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         def tool_pid():
             try:
@@ -170,9 +160,8 @@ class ServiceLifecycle(unittest.TestCase):
         self.controller.add("Physical disk 2 failed")
         server = SilentServer()
         try:
-            mail_checks.write_config(self.notifier.conf, mails=["admin@example.com"],
-                                     sender="raid@example.com", host="127.0.0.1",
-                                     port=server.port)
+            self.configure(mails=["admin@example.com"], sender="raid@example.com",
+                           host="127.0.0.1", port=server.port)
             self.notifier.start()
             service_runs.wait_until(lambda: server.accepted, service_runs.POLL_LIMIT,
                                     "the mail to start")

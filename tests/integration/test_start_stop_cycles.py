@@ -6,30 +6,21 @@ NORVEX_CYCLES sets the number of cycles (scripts/start-stop-cycles runs
 many more)."""
 
 import os
-import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 import unittest
 
 sys.path.insert(0, os.path.join(os.environ["NORVEX_SOURCE_DIR"], "tests", "pylib"))
+import service_case  # noqa: E402
 import service_runs  # noqa: E402
 
 EXE = os.environ["NORVEX_EXE"]
 CYCLES = int(os.environ.get("NORVEX_CYCLES", "40"))
 
 
-class StartStopCycles(unittest.TestCase):
-    def setUp(self):
-        self.tmp = tempfile.mkdtemp(prefix="norvex-cycles-")
-        self.controller = service_runs.ControllerLog(os.path.join(self.tmp, "controller"))
-        self.notifier = service_runs.LinuxNotifier(EXE, os.path.join(self.tmp, "home"),
-                                                   self.controller)
-
-    def tearDown(self):
-        self.notifier.kill()
-        shutil.rmtree(self.tmp, ignore_errors=True)
+class StartStopCycles(service_case.ServiceTestCase):
+    tmp_name = "cycles"
 
     def test_every_stop_ends_in_order(self):
         stops = (signal.SIGINT, signal.SIGTERM, signal.SIGHUP)

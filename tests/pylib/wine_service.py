@@ -1,32 +1,35 @@
-"""Shared parts of the Wine service-mode tests: a prefix of its own for each
-test class, the controller stand-in, and the product's files in the prefix."""
+"""The Wine side of service_case.py: the set-up and tear-down of the Wine
+tests of a running notifier."""
 
 import os
 import subprocess
 import unittest
 
+import launchers
+import mail_checks
 import service_runs
+import smtp_servers
 import wine_prefix
-from wine_prefix import windows_path
+from wine_prefix import windows_path  # noqa: F401 (for the tests)
 
 
 class WineServiceCase(unittest.TestCase):
     """A prefix of its own for the test class (the configuration folder is
-    fixed on Windows), a controller stand-in (a .cmd file on WINEPATH) for
-    each test, and the product's files in the prefix."""
+    fixed on Windows), and for each test a folder (self.dir), a controller
+    stand-in (a .cmd file on WINEPATH) and self.notifier
+    (service_runs.Notifier under launchers.Wine, not started), with the
+    previous test's configuration, progress and log removed."""
 
     @classmethod
     def setUpClass(cls):
         cls.tmp, cls.prefix, cls.env = wine_prefix.new_prefix("wine-service")
+        cls.launcher = launchers.Wine(os.environ["NORVEX_EXE"], cls.prefix, cls.env)
         trevalon = wine_prefix.trevalon(cls.prefix)
         cls.conf = os.path.join(trevalon, "conf")
         cls.logs = os.path.join(trevalon, "logs")
         cls.log = os.path.join(cls.logs, "norvex_mail_notification.log")
         cls.progress_file = os.path.join(cls.conf, "latest_event_id")
         os.makedirs(cls.logs)  # as the installation makes it
-        cls.bin = os.path.join(cls.tmp, "bin")
-        os.makedirs(cls.bin)
-        cls.env["WINEPATH"] = windows_path(cls.bin)
         cls.count = 0
 
     @classmethod
@@ -36,8 +39,6 @@ class WineServiceCase(unittest.TestCase):
     def setUp(self):
         type(self).count += 1
         self.dir = os.path.join(self.tmp, f"case{self.count}")
-        self.controller = service_runs.ControllerLog(os.path.join(self.dir, "controller"))
-        wine_prefix.write_controller(self.bin, self.controller)
         for name in ("latest_event_id", "corvane.toml"):
             try:
                 os.remove(os.path.join(self.conf, name))
@@ -47,12 +48,26 @@ class WineServiceCase(unittest.TestCase):
             os.remove(self.log)
         except FileNotFoundError:
             pass
+        self.controller = service_runs.ControllerLog(os.path.join(self.dir, "controller"))
+        self.notifier = service_runs.Notifier(self.launcher, self.dir, self.controller)
+        self.addCleanup(self.notifier.kill)
+        self.bin = self.notifier.bin_dir
+        self.env = self.notifier.env
         self.proc = None
 
     def tearDown(self):
         if self.proc and self.proc.poll() is None:
             self.proc.kill()
             self.proc.wait()
+
+    def mail_server(self, **kwargs):
+        """A mail server on loopback (smtp_servers.SmtpServer, not started),
+        its mails kept in the test's folder."""
+        return smtp_servers.SmtpServer(os.path.join(self.dir, "mail"), **kwargs)
+
+    def configure(self, **kwargs):
+        """Writes the notifier's corvane.toml (mail_checks.write_config)."""
+        mail_checks.write_config(self.conf, **kwargs)
 
     def start(self, command, **kwargs):
         self.out = open(os.path.join(self.dir, "stdout"), "w+b")
