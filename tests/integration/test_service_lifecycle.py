@@ -1,7 +1,7 @@
 """Service mode of the real Linux executable around its life: a stop with
-standard output a pipe nobody reads, two instances on one installation, a
-notifier killed while the tool runs, a stop while the mail server is silent,
-and temporary progress files left by a killed run."""
+standard output a pipe nobody reads, two instances on one installation and
+a notifier killed while the tool runs (lifecycle_cases.py), a stop while the
+mail server is silent, and temporary progress files left by a killed run."""
 
 import os
 import signal
@@ -12,14 +12,13 @@ import threading
 import unittest
 
 sys.path.insert(0, os.path.join(os.environ["NORVEX_SOURCE_DIR"], "tests", "pylib"))
+import lifecycle_cases  # noqa: E402
 import service_case  # noqa: E402
 import service_runs  # noqa: E402
 
 EXE = os.environ["NORVEX_EXE"]
-START = "Trevalon Mail Notification Start"
+START, END = lifecycle_cases.START, lifecycle_cases.END
 CLOSE = "Trevalon Mail Notification Close!"
-END = "Trevalon Mail Notification End"
-WAITING = "Another instance holds {}: waiting for it to end"
 
 
 def job_started(notifier, count=1):
@@ -61,24 +60,12 @@ def alive(pid):
         return False
 
 
-class ServiceLifecycle(service_case.ServiceTestCase):
+class ServiceLifecycle(lifecycle_cases.LifecycleScenarios, service_case.ServiceTestCase):
     tmp_name = "service-lifecycle"
 
     def setUp(self):
         super().setUp()
         self.home = self.notifier.home
-        self.others = []
-
-    def tearDown(self):
-        for proc in self.others:
-            if proc.poll() is None:
-                proc.kill()
-                proc.wait()
-
-    def spawn(self, **kwargs):
-        proc = self.notifier.launcher.popen("--service", env=self.notifier.env, **kwargs)
-        self.others.append(proc)
-        return proc
 
     def write_tool(self, body):
         """Replaces the controller stand-in with a script of `body`."""
@@ -109,52 +96,30 @@ class ServiceLifecycle(service_case.ServiceTestCase):
         # Each run of the tool names the notifier that ran it.
         runs = os.path.join(self.tmp, "runs")
         self.write_tool(f"cat '{self.controller.events_file}'\necho $PPID >> '{runs}'\n")
-        self.controller.add("Patrol read started", "Virtual disk 1 is degraded")
+
+        def check_pollers(first, second, _):
+            with open(runs) as f:
+                pollers = f.read().split()
+            self.assertIn(str(first.pid), pollers)
+            self.assertIn(str(second.pid), pollers)
+            # Every poll of the first came before any of the second.
+            self.assertEqual(pollers, sorted(pollers, key=lambda p: p != str(first.pid)))
+
         lock = os.path.join(self.notifier.conf, "norvex_mail_notification.lock")
-        with self.mail_server() as server:
-            self.configure(mails=["admin@example.com"], sender="raid@example.com",
-                           host="127.0.0.1", port=server.port)
-            first = self.spawn(stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            server.wait_for_messages(1, timeout=service_runs.POLL_LIMIT)
-            second = self.spawn(stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            service_runs.wait_until(lambda: WAITING.format(lock) in self.notifier.log(), 30,
-                                    "the second instance to wait")
-            self.controller.add("Physical disk 2 failed")
-            first.send_signal(signal.SIGTERM)
-            self.assertEqual(first.wait(30), 0)
-            msgs = server.wait_for_messages(2, timeout=service_runs.POLL_LIMIT)
-            second.send_signal(signal.SIGTERM)
-            self.assertEqual(second.wait(30), 0)
-        self.assertEqual([service_runs.reported_details(m["data"]) for m in msgs],
-                         [["Patrol read started", "Virtual disk 1 is degraded"],
-                          ["Physical disk 2 failed"]])
-        with open(runs) as f:
-            pollers = f.read().split()
-        self.assertIn(str(first.pid), pollers)
-        self.assertIn(str(second.pid), pollers)
-        # Every poll of the first came before any of the second.
-        self.assertEqual(pollers, sorted(pollers, key=lambda p: p != str(first.pid)))
-        log = self.notifier.log()
-        self.assertEqual(log.count(WAITING.format(lock)), 1)
-        self.assertEqual(log.count(END), 2)
-        self.assertEqual(self.notifier.progress_id(), 3)
+        self.second_instance_waits_then_takes_over(lock, check_pollers)
 
     def test_a_killed_notifier_takes_a_hanging_tool_with_it(self):
         pid_file = os.path.join(self.tmp, "tool.pid")
         self.write_tool(f"echo $$ > '{pid_file}'\nexec sleep 600\n")
-        self.configure(mails=["admin@example.com"], host="127.0.0.1", port=25)
-        proc = self.spawn(stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        def tool_pid():
+
+        def tool_running():
             try:
                 with open(pid_file) as f:
-                    return int(f.read())
+                    return alive(int(f.read()))
             except (FileNotFoundError, ValueError):
-                return None
-        tool = service_runs.wait_until(tool_pid, service_runs.POLL_LIMIT, "the tool to run")
-        self.assertTrue(alive(tool))
-        proc.kill()
-        proc.wait()
-        service_runs.wait_until(lambda: not alive(tool), 30, "the tool to end")
+                return False
+
+        self.killed_notifier_takes_the_tool_with_it(tool_running)
 
     def test_a_stop_cuts_a_silent_mail_server_short(self):
         self.controller.add("Physical disk 2 failed")

@@ -40,6 +40,10 @@ class Native:
         """A file name as the program reads it."""
         return path
 
+    def text(self, data):
+        """Output written in text mode, as a text with line feeds."""
+        return data.decode(errors="replace")
+
     def run(self, *args, exe=None, env=None, timeout=TIMEOUT):
         """Runs to the end with no input; the output captured."""
         return subprocess.run(self.command(*args, exe=exe), env=self.env if env is None else env,
@@ -55,12 +59,13 @@ class Native:
         """The installation folder for a test that owns `folder`."""
         return folder
 
-    def environment(self, home, bin_dir, env=None):
+    def environment(self, home, bin_dir=None, env=None):
         """The environment of a run on the installation `home`, with the tool
-        stand-in of `bin_dir` found first."""
-        env = self.env if env is None else env
-        return dict(env, TREVALON_HOME=home,
-                    PATH=bin_dir + os.pathsep + env.get("PATH", ""))
+        stand-in of `bin_dir` (when given) found first."""
+        env = dict(self.env if env is None else env, TREVALON_HOME=home)
+        if bin_dir is not None:
+            env["PATH"] = bin_dir + os.pathsep + env.get("PATH", "")
+        return env
 
     def write_tool(self, controller, bin_dir, fail_flag=None):
         """The norvexctl stand-in that prints `controller`'s events
@@ -91,11 +96,18 @@ class Wine(Native):
     def path(self, path):
         return _wine_prefix().windows_path(path)
 
+    def text(self, data):
+        # The C runtime's text mode ends each line with CR LF on Windows.
+        return super().text(data).replace("\r\n", "\n")
+
     def home(self, folder):
         return _wine_prefix().trevalon(self.prefix)
 
-    def environment(self, home, bin_dir, env=None):
-        return dict(self.env if env is None else env, WINEPATH=self.path(bin_dir))
+    def environment(self, home, bin_dir=None, env=None):
+        env = dict(self.env if env is None else env)
+        if bin_dir is not None:
+            env["WINEPATH"] = self.path(bin_dir)
+        return env
 
     def write_tool(self, controller, bin_dir, fail_flag=None):
         os.makedirs(bin_dir, exist_ok=True)

@@ -51,3 +51,59 @@ class ServiceTestCase(unittest.TestCase):
     def configure(self, **kwargs):
         """Writes the notifier's corvane.toml (mail_checks.write_config)."""
         mail_checks.write_config(self.notifier.conf, **kwargs)
+
+
+class InstallationPerTest:
+    """For a TestCase whose class sets cls.tmp and cls.launcher (the
+    launcher's env being the environment of every run): an installation of
+    each test's own (its folder self.dir; under Wine the prefix's fixed
+    installation, emptied of the previous test's progress and log when a
+    service run starts), with what the scenarios of exim_cases.py and
+    exim_oauth_cases.py ask for."""
+
+    count = 0
+
+    def setUp(self):
+        type(self).count += 1
+        self.dir = os.path.join(self.tmp, f"case{self.count}")
+        os.makedirs(self.dir)
+        self.home = self.launcher.home(self.dir)
+        os.makedirs(os.path.join(self.home, "logs"), exist_ok=True)  # as the installation makes it
+        self.env = self.launcher.environment(self.home)
+
+    def case_dir(self, name):
+        return os.path.join(self.dir, name)
+
+    def proxy_dir(self):
+        return self.case_dir("proxy")
+
+    def configure(self, **kwargs):
+        mail_checks.write_config(os.path.join(self.home, "conf"), **kwargs)
+
+    def send(self, tz=None):
+        """Runs --test-mail (in the time zone `tz` when given); returns its
+        standard error."""
+        p = self.launcher.run("--test-mail", env=dict(self.env, **({"TZ": tz} if tz else {})))
+        self.assertEqual(p.returncode, 0, p.stderr)
+        self.assertEqual(p.stdout, b"")
+        return p.stderr
+
+    def start_service(self, controller):
+        """Service mode with `controller` standing in for norvexctl, from no
+        progress and no log (a case may serve twice); killed at the test's
+        end."""
+        notifier = service_runs.Notifier(self.launcher, self.dir, controller)
+        for path in (notifier.progress_file, notifier.log_file):
+            if os.path.exists(path):
+                os.remove(path)
+        self.addCleanup(notifier.kill)
+        return notifier.start()
+
+    def serve_report(self, controller, last_id):
+        """Service mode until the progress file holds `last_id`, then a stop
+        in order; returns the log's messages."""
+        notifier = self.start_service(controller)
+        service_runs.wait_until(lambda: notifier.progress_id() == last_id,
+                                service_runs.POLL_LIMIT, "the report's progress")
+        self.assertEqual(notifier.stop(), 0)
+        return notifier.log()

@@ -10,7 +10,8 @@ import mail_checks
 import service_runs
 import smtp_servers
 import wine_prefix
-from wine_prefix import windows_path  # noqa: F401 (for the tests)
+
+windows_path = wine_prefix.windows_path
 
 
 class WineServiceCase(unittest.TestCase):
