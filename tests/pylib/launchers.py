@@ -119,3 +119,19 @@ def _wine_prefix():
     # Imported when first needed: it reads the Wine test's environment.
     import wine_prefix
     return wine_prefix
+
+
+def wine_class(cls, tag, pki_folder=None, **env):
+    """For a Wine TestCase class: a new prefix (removed at the class's end)
+    and the .exe's launcher in it, its environment with `env` added: sets
+    cls.tmp, cls.prefix and cls.launcher. With `pki_folder` (a name in
+    cls.tmp) also cls.pki, a test PKI whose CA the prefix trusts."""
+    wine_prefix = _wine_prefix()
+    cls.tmp, cls.prefix, wine_env = wine_prefix.new_prefix(tag)
+    cls.addClassCleanup(wine_prefix.remove_prefix, cls.tmp, cls.prefix)
+    wine_env.update(env)
+    cls.launcher = Wine(os.environ["NORVEX_EXE"], cls.prefix, wine_env)
+    if pki_folder:
+        import smtp_servers
+        cls.pki = smtp_servers.make_test_pki(os.path.join(cls.tmp, pki_folder))
+        wine_prefix.add_root_ca(wine_env, cls.pki.ca_cert)

@@ -24,23 +24,16 @@ def install(tmp, launcher=None):
     return controller, notifier
 
 
-class ServiceTestCase(unittest.TestCase):
-    """A TestCase whose tests each have self.tmp, self.controller and
-    self.notifier (service_runs.Notifier, not started). `tmp_name` names the
-    temporary folder."""
-
-    tmp_name = "service"
-
-    def setUp(self):
-        self.tmp = tempfile.mkdtemp(prefix=f"norvex-{self.tmp_name}-")
-        self.addCleanup(shutil.rmtree, self.tmp, ignore_errors=True)
-        self.controller, self.notifier = install(self.tmp)
-        self.addCleanup(self.notifier.kill)
+class NotifierTest:
+    """What the service-test bases of both systems (ServiceTestCase here,
+    wine_service.WineServiceCase) give each test beside self.controller and
+    self.notifier: a mail server and the configuration. self.work is the
+    test's own folder."""
 
     def mail_server(self, **kwargs):
         """A mail server on loopback (smtp_servers.SmtpServer, not started),
         its mails kept in the test's folder."""
-        return smtp_servers.SmtpServer(os.path.join(self.tmp, "mail"), **kwargs)
+        return smtp_servers.SmtpServer(os.path.join(self.work, "mail"), **kwargs)
 
     def started_mail_server(self, **kwargs):
         """A mail server already running, stopped at the test's end."""
@@ -51,6 +44,20 @@ class ServiceTestCase(unittest.TestCase):
     def configure(self, **kwargs):
         """Writes the notifier's corvane.toml (mail_checks.write_config)."""
         mail_checks.write_config(self.notifier.conf, **kwargs)
+
+
+class ServiceTestCase(NotifierTest, unittest.TestCase):
+    """A TestCase whose tests each have self.tmp, self.controller and
+    self.notifier (service_runs.Notifier of the Linux executable, not
+    started). `tmp_name` names the temporary folder."""
+
+    tmp_name = "service"
+
+    def setUp(self):
+        self.tmp = self.work = tempfile.mkdtemp(prefix=f"norvex-{self.tmp_name}-")
+        self.addCleanup(shutil.rmtree, self.tmp, ignore_errors=True)
+        self.controller, self.notifier = install(self.tmp)
+        self.addCleanup(self.notifier.kill)
 
 
 class InstallationPerTest:

@@ -1,20 +1,19 @@
 """The Wine side of service_case.py: the set-up and tear-down of the Wine
-tests of a running notifier."""
+tests of a running notifier, written once for them all."""
 
 import os
 import subprocess
 import unittest
 
 import launchers
-import mail_checks
+import service_case
 import service_runs
-import smtp_servers
 import wine_prefix
 
 windows_path = wine_prefix.windows_path
 
 
-class WineServiceCase(unittest.TestCase):
+class WineServiceCase(service_case.NotifierTest, unittest.TestCase):
     """A prefix of its own for the test class (the configuration folder is
     fixed on Windows), and for each test a folder (self.dir), a controller
     stand-in (a .cmd file on WINEPATH) and self.notifier
@@ -23,8 +22,7 @@ class WineServiceCase(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.tmp, cls.prefix, cls.env = wine_prefix.new_prefix("wine-service")
-        cls.launcher = launchers.Wine(os.environ["NORVEX_EXE"], cls.prefix, cls.env)
+        launchers.wine_class(cls, "wine-service")
         trevalon = wine_prefix.trevalon(cls.prefix)
         cls.conf = os.path.join(trevalon, "conf")
         cls.logs = os.path.join(trevalon, "logs")
@@ -33,13 +31,9 @@ class WineServiceCase(unittest.TestCase):
         os.makedirs(cls.logs)  # as the installation makes it
         cls.count = 0
 
-    @classmethod
-    def tearDownClass(cls):
-        wine_prefix.remove_prefix(cls.tmp, cls.prefix)
-
     def setUp(self):
         type(self).count += 1
-        self.dir = os.path.join(self.tmp, f"case{self.count}")
+        self.dir = self.work = os.path.join(self.tmp, f"case{self.count}")
         for name in ("latest_event_id", "corvane.toml"):
             try:
                 os.remove(os.path.join(self.conf, name))
@@ -60,15 +54,6 @@ class WineServiceCase(unittest.TestCase):
         if self.proc and self.proc.poll() is None:
             self.proc.kill()
             self.proc.wait()
-
-    def mail_server(self, **kwargs):
-        """A mail server on loopback (smtp_servers.SmtpServer, not started),
-        its mails kept in the test's folder."""
-        return smtp_servers.SmtpServer(os.path.join(self.dir, "mail"), **kwargs)
-
-    def configure(self, **kwargs):
-        """Writes the notifier's corvane.toml (mail_checks.write_config)."""
-        mail_checks.write_config(self.conf, **kwargs)
 
     def start(self, command, **kwargs):
         self.out = open(os.path.join(self.dir, "stdout"), "w+b")

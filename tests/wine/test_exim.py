@@ -17,8 +17,6 @@ import exim_cases  # noqa: E402
 import exim_server  # noqa: E402
 import launchers  # noqa: E402
 import service_case  # noqa: E402
-import smtp_servers  # noqa: E402
-import wine_prefix  # noqa: E402
 
 exim_server.enter_private_network()
 
@@ -26,12 +24,7 @@ exim_server.enter_private_network()
 class EximWine(exim_cases.EximCases, service_case.InstallationPerTest, unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.tmp, cls.prefix, env = wine_prefix.new_prefix("exim-wine")
-        cls.addClassCleanup(wine_prefix.remove_prefix, cls.tmp, cls.prefix)
-        env.update(TZ="UTC")
-        cls.launcher = launchers.Wine(os.environ["NORVEX_EXE"], cls.prefix, env)
-        cls.pki = smtp_servers.make_test_pki(os.path.join(cls.tmp, "pki"))
-        wine_prefix.add_root_ca(env, cls.pki.ca_cert)
+        launchers.wine_class(cls, "exim-wine", pki_folder="pki", TZ="UTC")
         exim_cases.start_exim(cls, cls.pki)
 
 

@@ -13,22 +13,17 @@ import unittest
 
 SOURCE = os.environ["NORVEX_SOURCE_DIR"]
 sys.path.insert(0, os.path.join(SOURCE, "tests", "pylib"))
-import mail_checks  # noqa: E402
 import service_runs  # noqa: E402
-import smtp_servers  # noqa: E402
 import wine_service  # noqa: E402
-
-EXE = os.environ["NORVEX_EXE"]
 
 
 class ServiceConsoleUnderWine(wine_service.WineServiceCase):
     def test_polls_mail_and_ctrl_c_stops_in_order(self):
         self.controller.add("Patrol read started", "Virtual disk 1 is degraded")
-        with smtp_servers.SmtpServer(os.path.join(self.dir, "mail")) as server:
-            mail_checks.write_config(self.conf, mails=["admin@example.com"],
-                                     sender="raid@example.com", host="127.0.0.1",
-                                     port=server.port)
-            self.start(["wine", EXE, "--service"], stdin=subprocess.DEVNULL)
+        with self.mail_server() as server:
+            self.configure(mails=["admin@example.com"], sender="raid@example.com",
+                           host="127.0.0.1", port=server.port)
+            self.start(self.launcher.command("--service"), stdin=subprocess.DEVNULL)
             msgs = server.wait_for_messages(1, timeout=service_runs.POLL_LIMIT)
             self.assertEqual(len(msgs), 1)
             self.assertEqual(service_runs.reported_details(msgs[0]["data"]),

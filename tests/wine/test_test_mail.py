@@ -21,7 +21,6 @@ import launchers  # noqa: E402
 import mail_cases  # noqa: E402
 import mail_checks  # noqa: E402
 import smtp_servers  # noqa: E402
-import wine_prefix  # noqa: E402
 from mail_checks import ERROR, INFO  # noqa: E402
 
 SENDER = "Trevalon Notifier <raid@example.com>"
@@ -34,11 +33,7 @@ class TestMailUnderWine(mail_cases.TestMailCase, unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.tmp, cls.prefix, env = wine_prefix.new_prefix("wine-test-mail")
-        cls.addClassCleanup(wine_prefix.remove_prefix, cls.tmp, cls.prefix)
-        cls.launcher = launchers.Wine(os.environ["NORVEX_EXE"], cls.prefix, env)
-        cls.pki = smtp_servers.make_test_pki(os.path.join(cls.tmp, "pki"))
-        wine_prefix.add_root_ca(env, cls.pki.ca_cert)
+        launchers.wine_class(cls, "wine-test-mail", pki_folder="pki")
 
     def test_plain_server(self):
         with self.server(mode="plain") as s:
