@@ -13,12 +13,10 @@ import unittest
 sys.path.insert(0, os.path.join(os.environ["NORVEX_SOURCE_DIR"], "tests", "pylib"))
 import launchers  # noqa: E402
 import mail_cases  # noqa: E402
-import mail_checks  # noqa: E402
 import smtp_servers  # noqa: E402
+from mail_cases import PASSWORD, SENDER  # noqa: E402
 
-SENDER = "Trevalon Notifier <raid@example.com>"
 MAILS = ["admin@example.com", "Storage Team <storage@example.com>", "admin@example.com"]
-PASSWORD = "pa55 w0rd!"
 
 
 class TestMail(mail_cases.TestMailCase, unittest.TestCase):
@@ -33,19 +31,8 @@ class TestMail(mail_cases.TestMailCase, unittest.TestCase):
                                         dict(os.environ, SSL_CERT_FILE=cls.pki.ca_cert))
 
     def test_plain_server_without_login(self):
-        with self.server(mode="plain") as s:
-            self.configure(mails=MAILS, sender=SENDER, host="127.0.0.1", port=s.port)
-            self.assert_sent(self.send(tz="Asia/Kolkata"))
-            msgs = s.wait_for_messages(1)
-        self.assertEqual(len(msgs), 1)
-        m = msgs[0]
-        self.assertEqual(m["mail_from"], "raid@example.com")
         # The same address twice: both in To, one RCPT.
-        self.assertEqual(m["rcpt_tos"], ["admin@example.com", "storage@example.com"])
-        self.assertFalse(m["tls"])
-        self.assertIsNone(m["auth_mechanism"])
-        mail_checks.check_test_message(self, m["data"], SENDER, ", ".join(MAILS).encode(),
-                                       mail_checks.short_host_name(), utc_offset="+0530")
+        self.plain_server()
 
     def test_starttls_and_login(self):
         for mechanisms, chosen in ((["PLAIN", "LOGIN", "CRAM-MD5"], "CRAM-MD5"),
@@ -64,13 +51,7 @@ class TestMail(mail_cases.TestMailCase, unittest.TestCase):
                 self.assertNotIn(PASSWORD.encode(), err + self.log_text())
 
     def test_tls_session_ends_with_close_notify(self):
-        with smtp_servers.TlsEndingServer(self.pki) as s:
-            self.configure(mails=MAILS[:1], sender=SENDER, host="localhost", port=s.port)
-            self.assert_sent(self.send(), MAILS[:1])
-            self.assertEqual(s.wait(), "close_notify")
-        self.assertEqual(s.commands[:3], ["EHLO localhost", "STARTTLS", "EHLO localhost"])
-        self.assertEqual(s.commands[-1], "QUIT")
-        self.assertEqual(len(s.messages), 1)
+        self.tls_session_ends_with_close_notify(MAILS[:1])
 
     def test_port_465(self):
         if not mail_cases.port_465_free():
@@ -153,14 +134,7 @@ class TestMail(mail_cases.TestMailCase, unittest.TestCase):
         reason = self.assert_failed(self.send())
         self.assertEqual(reason, f"dial tcp 127.0.0.1:{port}: connect: connection refused".encode())
 
-        with self.server(mode="starttls", users={"alice": "right"}, mechanisms=["PLAIN"]) as s:
-            self.configure(mails=MAILS, sender=SENDER, host="localhost", port=s.port,
-                           username="alice", password=PASSWORD)
-            err = self.send()
-            self.assertEqual(self.assert_failed(err),
-                             b"535 5.7.8 Authentication credentials invalid")
-            self.assertNotIn(PASSWORD.encode(), err + self.log_text())
-            self.assertEqual(s.messages(), [])
+        self.refused_login()
 
     def test_without_a_configuration_file(self):
         reason = self.assert_failed(self.send(), [])

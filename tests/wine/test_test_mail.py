@@ -20,12 +20,10 @@ sys.path.insert(0, os.path.join(SOURCE, "tests", "pylib"))
 import launchers  # noqa: E402
 import mail_cases  # noqa: E402
 import mail_checks  # noqa: E402
-import smtp_servers  # noqa: E402
+from mail_cases import PASSWORD, SENDER  # noqa: E402
 from mail_checks import ERROR, INFO  # noqa: E402
 
-SENDER = "Trevalon Notifier <raid@example.com>"
 MAILS = ["admin@example.com", "Storage Team <storage@example.com>"]
-PASSWORD = "pa55 w0rd!"
 
 
 class TestMailUnderWine(mail_cases.TestMailCase, unittest.TestCase):
@@ -36,15 +34,7 @@ class TestMailUnderWine(mail_cases.TestMailCase, unittest.TestCase):
         launchers.wine_class(cls, "wine-test-mail", pki_folder="pki")
 
     def test_plain_server(self):
-        with self.server(mode="plain") as s:
-            self.configure(mails=MAILS, sender=SENDER, host="127.0.0.1", port=s.port)
-            self.assert_sent(self.send(tz="Asia/Kolkata"))
-            msgs = s.wait_for_messages(1)
-        self.assertEqual(len(msgs), 1)
-        self.assertEqual(msgs[0]["mail_from"], "raid@example.com")
-        self.assertEqual(msgs[0]["rcpt_tos"], ["admin@example.com", "storage@example.com"])
-        mail_checks.check_test_message(self, msgs[0]["data"], SENDER, ", ".join(MAILS).encode(),
-                                       mail_checks.short_host_name(), utc_offset="+0530")
+        self.plain_server()
 
     def test_starttls_and_login(self):
         with self.server(mode="starttls", users={"alice": PASSWORD}) as s:
@@ -58,13 +48,7 @@ class TestMailUnderWine(mail_cases.TestMailCase, unittest.TestCase):
             self.assertNotIn(PASSWORD.encode(), err + self.log_text())
 
     def test_tls_session_ends_with_close_notify(self):
-        with smtp_servers.TlsEndingServer(self.pki) as s:
-            self.configure(mails=MAILS, sender=SENDER, host="localhost", port=s.port)
-            self.assert_sent(self.send())
-            self.assertEqual(s.wait(), "close_notify")
-        self.assertEqual(s.commands[:3], ["EHLO localhost", "STARTTLS", "EHLO localhost"])
-        self.assertEqual(s.commands[-1], "QUIT")
-        self.assertEqual(len(s.messages), 1)
+        self.tls_session_ends_with_close_notify(MAILS)
 
     def test_configuration_saved_by_powershell(self):
         # Out-File's default: UTF-16LE with its byte-order mark, CR LF; a name
@@ -115,13 +99,7 @@ class TestMailUnderWine(mail_cases.TestMailCase, unittest.TestCase):
         reason = self.assert_failed(self.send())
         self.assertTrue(reason.startswith(f"dial tcp 127.0.0.1:{port}: connect".encode()), reason)
 
-        with self.server(mode="starttls", users={"alice": "right"}, mechanisms=["PLAIN"]) as s:
-            self.configure(mails=MAILS, sender=SENDER, host="localhost", port=s.port,
-                           username="alice", password=PASSWORD)
-            err = self.send()
-            self.assertEqual(self.assert_failed(err),
-                             b"535 5.7.8 Authentication credentials invalid")
-            self.assertNotIn(PASSWORD.encode(), err + self.log_text())
+        self.refused_login()
 
     def test_a_console_shows_the_colours_and_any_text(self):
         mails = ["J\u00fcrgen Wei\u00df <juergen@example.com>"]
