@@ -20,7 +20,6 @@ import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 import unittest
 
 sys.path.insert(0, os.path.join(os.environ["NORVEX_SOURCE_DIR"], "tests", "pylib"))
@@ -116,15 +115,18 @@ class Run:
 
 @unittest.skipUnless(private_network_usable(),
                      "needs root, unshare, ip and nft to drop packets in a network of its own")
-class NetworkFaults(unittest.TestCase):
+class NetworkFaults(service_case.ServiceTestCase):
+    """Each case has a Run of its own in the test's folder."""
+
+    tmp_name = "network-faults"
+
     def setUp(self):
-        self.tmp = tempfile.mkdtemp(prefix="norvex-network-faults-")
+        super().setUp()
         self.runs = []
 
     def tearDown(self):
         for run in self.runs:
             run.close()
-        shutil.rmtree(self.tmp, ignore_errors=True)
 
     def recovers(self, run):
         """With the network back, the next poll mails the pending events once

@@ -12,7 +12,6 @@ import signal
 import sqlite3
 import subprocess
 import sys
-import tempfile
 import unittest
 
 sys.path.insert(0, os.path.join(os.environ["NORVEX_SOURCE_DIR"], "tests", "pylib"))
@@ -89,15 +88,18 @@ class Run:
 
 
 @unittest.skipUnless(STRACE, "strace is not installed")
-class StorageFaults(unittest.TestCase):
+class StorageFaults(service_case.ServiceTestCase):
+    """Each case has a Run of its own in the test's folder."""
+
+    tmp_name = "storage-faults"
+
     def setUp(self):
-        self.tmp = tempfile.mkdtemp(prefix="norvex-storage-faults-")
+        super().setUp()
         self.runs = []
 
     def tearDown(self):
         for run in self.runs:
             run.close()
-        shutil.rmtree(self.tmp, ignore_errors=True)
 
     def in_parallel(self, check, cases):
         """Runs check(case, run) for every case at once, each with a Run of its own."""
