@@ -7,7 +7,6 @@ of its own. A .cmd file on WINEPATH stands in for norvexctl."""
 
 import os
 import signal
-import subprocess
 import sys
 import unittest
 
@@ -23,25 +22,25 @@ class ServiceConsoleUnderWine(wine_service.WineServiceCase):
         with self.mail_server() as server:
             self.configure(mails=["admin@example.com"], sender="raid@example.com",
                            host="127.0.0.1", port=server.port)
-            self.start(self.launcher.command("--service"), stdin=subprocess.DEVNULL)
+            self.notifier.start()
             msgs = server.wait_for_messages(1, timeout=service_runs.POLL_LIMIT)
             self.assertEqual(len(msgs), 1)
             self.assertEqual(service_runs.reported_details(msgs[0]["data"]),
                              ["Patrol read started", "Virtual disk 1 is degraded"])
-            service_runs.wait_until(lambda: self.progress_id() == 2,
+            service_runs.wait_until(lambda: self.notifier.progress_id() == 2,
                                     10, "the progress file")
             self.controller.add("Battery learn cycle completed")
             msgs = server.wait_for_messages(2, timeout=service_runs.POLL_LIMIT)
             self.assertEqual(len(msgs), 2)
             self.assertEqual(service_runs.reported_details(msgs[1]["data"]),
                              ["Battery learn cycle completed"])
-            service_runs.wait_until(lambda: self.progress_id() == 3,
+            service_runs.wait_until(lambda: self.notifier.progress_id() == 3,
                                     10, "the progress file")
-            self.proc.send_signal(signal.SIGINT)  # arrives as Ctrl+C
-            self.assertEqual(self.proc.wait(60), 0)
-        self.assertEqual(self.stdout(), b"Received stop signal: interrupt")
+            self.notifier.signal(signal.SIGINT)  # arrives as Ctrl+C
+            self.assertEqual(self.notifier.wait(60), 0)
+        self.assertEqual(self.notifier.stdout(), b"Received stop signal: interrupt")
         self.assertEqual(self.controller.runs()[0].strip(), "list event -s INFO --format json")
-        log = self.log_messages()
+        log = self.notifier.log()
         self.assertEqual(log[0], "Trevalon Mail Notification Start")
         self.assertEqual(log[-2:], ["Trevalon Mail Notification Close!",
                                     "Trevalon Mail Notification End"])

@@ -49,7 +49,7 @@ class ServiceLifecycleUnderWine(lifecycle_cases.LifecycleScenarios,
         sleeper = os.path.join(self.dir, "norvex_hung_tool.exe")
         shutil.copy(os.path.join(HELPERS, "fake_norvexctl.exe"), sleeper)
         with open(os.path.join(self.bin, "norvexctl.cmd"), "w", newline="\r\n") as f:
-            f.write(f"@{wine_service.windows_path(sleeper)} sleep 600000\n")
+            f.write(f"@{self.launcher.path(sleeper)} sleep 600000\n")
         # Its job is killed when its last handle closes.
         self.killed_notifier_takes_the_tool_with_it(lambda: processes_named("norvex_hung_tool"))
 
