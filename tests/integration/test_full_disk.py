@@ -13,7 +13,6 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.join(os.environ["NORVEX_SOURCE_DIR"], "tests", "pylib"))
-import mail_checks  # noqa: E402
 import service_case  # noqa: E402
 import service_runs  # noqa: E402
 
@@ -75,8 +74,8 @@ class FullDisk(service_case.ServiceTestCase):
 
     def test_a_full_disk_costs_a_record_or_log_lines_never_a_mail(self):
         n = self.notifier
-        mail_checks.write_config(n.conf, mails=["admin@example.com"], sender="raid@example.com",
-                                 host="127.0.0.1", port=self.server.port)
+        self.configure(mails=["admin@example.com"], sender="raid@example.com", host="127.0.0.1",
+                       port=self.server.port)
         with open(n.progress_file, "wb") as f:
             f.write(b'{"MdEventId":-1,"EventId":1}')
         self.controller.add("Patrol read started", "Disk 1 failed")
