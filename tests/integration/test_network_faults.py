@@ -120,14 +120,6 @@ class NetworkFaults(service_case.ServiceTestCase):
 
     tmp_name = "network-faults"
 
-    def setUp(self):
-        super().setUp()
-        self.runs = []
-
-    def tearDown(self):
-        for run in self.runs:
-            run.close()
-
     def recovers(self, run):
         """With the network back, the next poll mails the pending events once
         and records the newest; a stop then ends the notifier cleanly."""
@@ -157,7 +149,7 @@ class NetworkFaults(service_case.ServiceTestCase):
 
     def new_run(self, name, **kwargs):
         run = Run(self.tmp, name, **kwargs)
-        self.runs.append(run)
+        self.addCleanup(run.close)
         return run
 
     def unreachable_server(self, name):

@@ -93,19 +93,11 @@ class StorageFaults(service_case.ServiceTestCase):
 
     tmp_name = "storage-faults"
 
-    def setUp(self):
-        super().setUp()
-        self.runs = []
-
-    def tearDown(self):
-        for run in self.runs:
-            run.close()
-
     def in_parallel(self, check, cases):
         """Runs check(case, run) for every case at once, each with a Run of its own."""
         def one(case):
             run = Run(self.tmp, case[0])
-            self.runs.append(run)
+            self.addCleanup(run.close)
             check(case, run)
 
         self.assertEqual(service_runs.in_parallel(one, cases), [])
