@@ -10,15 +10,12 @@ import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 import unittest
 
 sys.path.insert(0, os.path.join(os.environ["NORVEX_SOURCE_DIR"], "tests", "pylib"))
-import mail_checks  # noqa: E402
+import service_case  # noqa: E402
 import service_runs  # noqa: E402
-import smtp_servers  # noqa: E402
 
-EXE = os.environ["NORVEX_EXE"]
 _MARK = "NORVEX_TEST_PRIVATE_MOUNTS"
 
 
@@ -58,31 +55,27 @@ def body(message):
 
 
 @unittest.skipUnless(os.environ[_MARK] == "1", "needs root and unshare --mount")
-class FullDisk(unittest.TestCase):
+class FullDisk(service_case.ServiceTestCase):
+    tmp_name = "full-disk"
+
     def setUp(self):
-        self.tmp = tempfile.mkdtemp(prefix="norvex-full-disk-")
+        super().setUp()
         self.mounts = []
-        self.controller = service_runs.ControllerLog(os.path.join(self.tmp, "controller"))
-        home = os.path.join(self.tmp, "home")
-        for folder in ("conf", "logs"):
-            path = os.path.join(home, folder)
-            os.makedirs(path)
+        self.addCleanup(self.unmount)
+        for path in (self.notifier.conf, self.notifier.logs):
             subprocess.run(["mount", "-t", "tmpfs", "-o", "size=64k", "tmpfs", path], check=True)
             self.mounts.append(path)
-        self.notifier = service_runs.LinuxNotifier(EXE, home, self.controller)
-        self.server = smtp_servers.SmtpServer(os.path.join(self.tmp, "mail")).start()
+        self.server = self.started_mail_server()
 
-    def tearDown(self):
-        self.notifier.kill()
-        self.server.stop()
+    def unmount(self):
+        self.notifier.kill()  # it holds its log open
         for path in self.mounts:
             subprocess.run(["umount", path])
-        shutil.rmtree(self.tmp, ignore_errors=True)
 
     def test_a_full_disk_costs_a_record_or_log_lines_never_a_mail(self):
         n = self.notifier
-        mail_checks.write_config(n.conf, mails=["admin@example.com"], sender="raid@example.com",
-                                 host="127.0.0.1", port=self.server.port)
+        self.configure(mails=["admin@example.com"], sender="raid@example.com", host="127.0.0.1",
+                       port=self.server.port)
         with open(n.progress_file, "wb") as f:
             f.write(b'{"MdEventId":-1,"EventId":1}')
         self.controller.add("Patrol read started", "Disk 1 failed")

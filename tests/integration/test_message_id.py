@@ -10,15 +10,13 @@ import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 import unittest
 
 sys.path.insert(0, os.path.join(os.environ["NORVEX_SOURCE_DIR"], "tests", "pylib"))
 import mail_checks  # noqa: E402
+import service_case  # noqa: E402
 import service_runs  # noqa: E402
-import smtp_servers  # noqa: E402
 
-EXE = os.environ["NORVEX_EXE"]
 SENDER = "RAID <raid@example.com>"
 MAILS = ["admin@example.com", "Storage Team <storage@example.com>"]
 
@@ -28,18 +26,13 @@ def without_message_id(data):
     return re.sub(rb"(?m)^Message-ID: [^\r\n]*\r\n", b"", data, count=1)
 
 
-class MessageId(unittest.TestCase):
+class MessageId(service_case.ServiceTestCase):
+    tmp_name = "message-id"
+
     def setUp(self):
-        self.tmp = tempfile.mkdtemp(prefix="norvex-message-id-")
-        self.addCleanup(shutil.rmtree, self.tmp, ignore_errors=True)
-        self.controller = service_runs.ControllerLog(os.path.join(self.tmp, "controller"))
-        self.notifier = service_runs.LinuxNotifier(EXE, os.path.join(self.tmp, "home"),
-                                                   self.controller)
-        self.addCleanup(self.notifier.kill)
-        self.server = smtp_servers.SmtpServer(os.path.join(self.tmp, "mail")).start()
-        self.addCleanup(self.server.stop)
-        mail_checks.write_config(self.notifier.conf, mails=MAILS, sender=SENDER,
-                                 host="127.0.0.1", port=self.server.port)
+        super().setUp()
+        self.server = self.started_mail_server()
+        self.configure(mails=MAILS, sender=SENDER, host="127.0.0.1", port=self.server.port)
 
     def report_run(self, count):
         """One service run until the report has arrived and its progress is
@@ -54,8 +47,8 @@ class MessageId(unittest.TestCase):
         return msgs[-1]["data"]
 
     def test_a_report_keeps_its_id_and_spamassassin_sees_one(self):
-        p = subprocess.run([EXE, "--test-mail"], stdin=subprocess.DEVNULL, capture_output=True,
-                           env=dict(os.environ, TREVALON_HOME=self.notifier.home), timeout=120)
+        p = self.notifier.launcher.run("--test-mail",
+                                       env=dict(os.environ, TREVALON_HOME=self.notifier.home))
         self.assertEqual(p.returncode, 0, p.stderr)
         [test_mail] = self.server.wait_for_messages(1)
         test_id = mail_checks.check_message_id(self, test_mail["data"], "test", "example.com")

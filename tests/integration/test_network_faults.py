@@ -20,15 +20,14 @@ import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 import unittest
 
 sys.path.insert(0, os.path.join(os.environ["NORVEX_SOURCE_DIR"], "tests", "pylib"))
 import mail_checks  # noqa: E402
+import service_case  # noqa: E402
 import service_runs  # noqa: E402
 import smtp_servers  # noqa: E402
 
-EXE = os.environ["NORVEX_EXE"]
 NFT = shutil.which("nft")
 RECORDED = b'{"MdEventId":-1,"EventId":1}'
 
@@ -82,9 +81,7 @@ class Run:
     def __init__(self, tmp, name, hold=None, detail_size=0):
         enter_private_network()
         self.tmp = os.path.join(tmp, name)
-        self.controller = service_runs.ControllerLog(os.path.join(self.tmp, "controller"))
-        self.notifier = service_runs.LinuxNotifier(EXE, os.path.join(self.tmp, "home"),
-                                                   self.controller)
+        self.controller, self.notifier = service_case.install(self.tmp)
         self.server = smtp_servers.SmtpServer(os.path.join(self.tmp, "mail"), hold=hold).start()
         mail_checks.write_config(self.notifier.conf, mails=["admin@example.com"],
                                  sender="raid@example.com", host="127.0.0.1",
@@ -118,15 +115,10 @@ class Run:
 
 @unittest.skipUnless(private_network_usable(),
                      "needs root, unshare, ip and nft to drop packets in a network of its own")
-class NetworkFaults(unittest.TestCase):
-    def setUp(self):
-        self.tmp = tempfile.mkdtemp(prefix="norvex-network-faults-")
-        self.runs = []
+class NetworkFaults(service_case.ServiceTestCase):
+    """Each case has a Run of its own in the test's folder."""
 
-    def tearDown(self):
-        for run in self.runs:
-            run.close()
-        shutil.rmtree(self.tmp, ignore_errors=True)
+    tmp_name = "network-faults"
 
     def recovers(self, run):
         """With the network back, the next poll mails the pending events once
@@ -157,7 +149,7 @@ class NetworkFaults(unittest.TestCase):
 
     def new_run(self, name, **kwargs):
         run = Run(self.tmp, name, **kwargs)
-        self.runs.append(run)
+        self.addCleanup(run.close)
         return run
 
     def unreachable_server(self, name):

@@ -5,7 +5,6 @@ import base64
 import contextlib
 import json
 import os
-import subprocess
 import sys
 import tempfile
 import time
@@ -18,10 +17,10 @@ from cryptography.hazmat.primitives.asymmetric import padding
 SOURCE = os.environ["NORVEX_SOURCE_DIR"]
 sys.path.insert(0, os.path.join(SOURCE, "tests", "pylib"))
 import http_cases  # noqa: E402
+import launchers  # noqa: E402
 import identity_provider  # noqa: E402
 import smtp_servers  # noqa: E402
 
-PROBE = os.environ["NORVEX_OAUTH_PROBE"]
 PROXY_VARS = ("http_proxy", "https_proxy", "all_proxy", "no_proxy",
               "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY", "NO_PROXY")
 
@@ -35,15 +34,8 @@ class OAuthHttpLinux(http_cases.HttpCases, unittest.TestCase):
         cls.pki = smtp_servers.make_test_pki(os.path.join(cls.tmp, "pki"))
         cls.env = {k: v for k, v in os.environ.items() if k not in PROXY_VARS}
         cls.env["SSL_CERT_FILE"] = cls.pki.ca_cert
+        cls.launcher = launchers.Native(os.environ["NORVEX_OAUTH_PROBE"], cls.env)
         cls.start_servers()
-
-    def probe(self, *args, env=None):
-        p = subprocess.run([PROBE, *args], env=env or self.env, stdin=subprocess.DEVNULL,
-                           capture_output=True, timeout=120)
-        return p.returncode, p.stdout.decode(errors="replace")
-
-    def windows_path(self, path):
-        return path
 
     @contextlib.contextmanager
     def system_proxy(self, proxy_url):

@@ -1,29 +1,24 @@
 """Service mode of the real Linux executable around its life: a stop with
-standard output a pipe nobody reads, two instances on one installation, a
-notifier killed while the tool runs, a stop while the mail server is silent,
-and temporary progress files left by a killed run."""
+standard output a pipe nobody reads, two instances on one installation and
+a notifier killed while the tool runs (lifecycle_cases.py), a stop while the
+mail server is silent, and temporary progress files left by a killed run."""
 
 import os
-import shutil
 import signal
 import socket
 import subprocess
 import sys
-import tempfile
 import threading
-import time
 import unittest
 
 sys.path.insert(0, os.path.join(os.environ["NORVEX_SOURCE_DIR"], "tests", "pylib"))
-import mail_checks  # noqa: E402
+import lifecycle_cases  # noqa: E402
+import service_case  # noqa: E402
 import service_runs  # noqa: E402
-import smtp_servers  # noqa: E402
 
 EXE = os.environ["NORVEX_EXE"]
-START = "Trevalon Mail Notification Start"
+START, END = lifecycle_cases.START, lifecycle_cases.END
 CLOSE = "Trevalon Mail Notification Close!"
-END = "Trevalon Mail Notification End"
-WAITING = "Another instance holds {}: waiting for it to end"
 
 
 def job_started(notifier, count=1):
@@ -65,27 +60,12 @@ def alive(pid):
         return False
 
 
-class ServiceLifecycle(unittest.TestCase):
+class ServiceLifecycle(lifecycle_cases.LifecycleScenarios, service_case.ServiceTestCase):
+    tmp_name = "service-lifecycle"
+
     def setUp(self):
-        self.tmp = tempfile.mkdtemp(prefix="norvex-service-lifecycle-")
-        self.controller = service_runs.ControllerLog(os.path.join(self.tmp, "controller"))
-        self.home = os.path.join(self.tmp, "home")
-        self.notifier = service_runs.LinuxNotifier(EXE, self.home, self.controller)
-        self.others = []
-
-    def tearDown(self):
-        for proc in self.others:
-            if proc.poll() is None:
-                proc.kill()
-                proc.wait()
-        self.notifier.kill()
-        shutil.rmtree(self.tmp, ignore_errors=True)
-
-    def spawn(self, **kwargs):
-        proc = subprocess.Popen([EXE, "--service"], env=self.notifier.env,
-                                stdin=subprocess.DEVNULL, **kwargs)
-        self.others.append(proc)
-        return proc
+        super().setUp()
+        self.home = self.notifier.home
 
     def write_tool(self, body):
         """Replaces the controller stand-in with a script of `body`."""
@@ -95,8 +75,7 @@ class ServiceLifecycle(unittest.TestCase):
         os.chmod(path, 0o755)
 
     def test_a_stop_with_no_reader_on_standard_output_ends_in_order(self):
-        mail_checks.write_config(self.notifier.conf, mails=["admin@example.com"],
-                                 host="127.0.0.1", port=25)
+        self.configure(mails=["admin@example.com"], host="127.0.0.1", port=25)
         # Left behind by runs killed while writing the progress.
         stale = ["latest_event_id.tmp-4242-0", "latest_event_id.tmp-77-3"]
         for name in stale:
@@ -117,62 +96,37 @@ class ServiceLifecycle(unittest.TestCase):
         # Each run of the tool names the notifier that ran it.
         runs = os.path.join(self.tmp, "runs")
         self.write_tool(f"cat '{self.controller.events_file}'\necho $PPID >> '{runs}'\n")
-        self.controller.add("Patrol read started", "Virtual disk 1 is degraded")
+
+        def check_pollers(first, second, _):
+            with open(runs) as f:
+                pollers = f.read().split()
+            self.assertIn(str(first.pid), pollers)
+            self.assertIn(str(second.pid), pollers)
+            # Every poll of the first came before any of the second.
+            self.assertEqual(pollers, sorted(pollers, key=lambda p: p != str(first.pid)))
+
         lock = os.path.join(self.notifier.conf, "norvex_mail_notification.lock")
-        with smtp_servers.SmtpServer(os.path.join(self.tmp, "mail")) as server:
-            mail_checks.write_config(self.notifier.conf, mails=["admin@example.com"],
-                                     sender="raid@example.com", host="127.0.0.1",
-                                     port=server.port)
-            first = self.spawn(stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            server.wait_for_messages(1, timeout=service_runs.POLL_LIMIT)
-            second = self.spawn(stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            service_runs.wait_until(lambda: WAITING.format(lock) in self.notifier.log(), 30,
-                                    "the second instance to wait")
-            self.controller.add("Physical disk 2 failed")
-            first.send_signal(signal.SIGTERM)
-            self.assertEqual(first.wait(30), 0)
-            msgs = server.wait_for_messages(2, timeout=service_runs.POLL_LIMIT)
-            second.send_signal(signal.SIGTERM)
-            self.assertEqual(second.wait(30), 0)
-        self.assertEqual([service_runs.reported_details(m["data"]) for m in msgs],
-                         [["Patrol read started", "Virtual disk 1 is degraded"],
-                          ["Physical disk 2 failed"]])
-        with open(runs) as f:
-            pollers = f.read().split()
-        self.assertIn(str(first.pid), pollers)
-        self.assertIn(str(second.pid), pollers)
-        # Every poll of the first came before any of the second.
-        self.assertEqual(pollers, sorted(pollers, key=lambda p: p != str(first.pid)))
-        log = self.notifier.log()
-        self.assertEqual(log.count(WAITING.format(lock)), 1)
-        self.assertEqual(log.count(END), 2)
-        self.assertEqual(self.notifier.progress_id(), 3)
+        self.second_instance_waits_then_takes_over(lock, check_pollers)
 
     def test_a_killed_notifier_takes_a_hanging_tool_with_it(self):
         pid_file = os.path.join(self.tmp, "tool.pid")
         self.write_tool(f"echo $$ > '{pid_file}'\nexec sleep 600\n")
-        mail_checks.write_config(self.notifier.conf, mails=["admin@example.com"],
-                                 host="127.0.0.1", port=25)
-        proc = self.spawn(stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        def tool_pid():
+
+        def tool_running():
             try:
                 with open(pid_file) as f:
-                    return int(f.read())
+                    return alive(int(f.read()))
             except (FileNotFoundError, ValueError):
-                return None
-        tool = service_runs.wait_until(tool_pid, service_runs.POLL_LIMIT, "the tool to run")
-        self.assertTrue(alive(tool))
-        proc.kill()
-        proc.wait()
-        service_runs.wait_until(lambda: not alive(tool), 30, "the tool to end")
+                return False
+
+        self.killed_notifier_takes_the_tool_with_it(tool_running)
 
     def test_a_stop_cuts_a_silent_mail_server_short(self):
         self.controller.add("Physical disk 2 failed")
         server = SilentServer()
         try:
-            mail_checks.write_config(self.notifier.conf, mails=["admin@example.com"],
-                                     sender="raid@example.com", host="127.0.0.1",
-                                     port=server.port)
+            self.configure(mails=["admin@example.com"], sender="raid@example.com",
+                           host="127.0.0.1", port=server.port)
             self.notifier.start()
             service_runs.wait_until(lambda: server.accepted, service_runs.POLL_LIMIT,
                                     "the mail to start")

@@ -3,38 +3,26 @@ each poll tries the whole pending set again and leaves the progress file
 alone; once the server is back, everything pending goes out in one report."""
 
 import os
-import shutil
 import signal
 import sys
-import tempfile
 import unittest
 
 sys.path.insert(0, os.path.join(os.environ["NORVEX_SOURCE_DIR"], "tests", "pylib"))
-import mail_checks  # noqa: E402
+import service_case  # noqa: E402
 import service_runs  # noqa: E402
 import smtp_servers  # noqa: E402
 
-EXE = os.environ["NORVEX_EXE"]
 
-
-class ServiceMailFailure(unittest.TestCase):
-    def setUp(self):
-        self.tmp = tempfile.mkdtemp(prefix="norvex-service-mailfail-")
-        self.controller = service_runs.ControllerLog(os.path.join(self.tmp, "controller"))
-        self.notifier = service_runs.LinuxNotifier(EXE, os.path.join(self.tmp, "home"),
-                                                   self.controller)
-
-    def tearDown(self):
-        self.notifier.kill()
-        shutil.rmtree(self.tmp, ignore_errors=True)
+class ServiceMailFailure(service_case.ServiceTestCase):
+    tmp_name = "service-mailfail"
 
     def failures(self):
         return [m for m in self.notifier.log() if m.startswith("Send Mail Failed: ")]
 
     def test_pending_events_wait_for_the_server(self):
         port = smtp_servers.free_port()  # nothing listens there yet
-        mail_checks.write_config(self.notifier.conf, mails=["admin@example.com"],
-                                 sender="raid@example.com", host="127.0.0.1", port=port)
+        self.configure(mails=["admin@example.com"], sender="raid@example.com", host="127.0.0.1",
+                       port=port)
         self.controller.add("Patrol read started", "Virtual disk 1 is degraded")
         self.notifier.start()
 
@@ -46,7 +34,7 @@ class ServiceMailFailure(unittest.TestCase):
             if new:
                 self.controller.add(new)
 
-        with smtp_servers.SmtpServer(os.path.join(self.tmp, "mail"), port=port) as server:
+        with self.mail_server(port=port) as server:
             msgs = server.wait_for_messages(1, timeout=service_runs.POLL_LIMIT)
             self.assertEqual(len(msgs), 1)
             self.assertEqual(service_runs.reported_details(msgs[0]["data"]),

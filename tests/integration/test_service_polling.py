@@ -5,39 +5,28 @@ SIGTERM ends the run in order. Real aiosmtpd on loopback; a script stands in
 for norvexctl."""
 
 import os
-import shutil
 import signal
 import sys
-import tempfile
 import unittest
 
 sys.path.insert(0, os.path.join(os.environ["NORVEX_SOURCE_DIR"], "tests", "pylib"))
 import mail_checks  # noqa: E402
+import service_case  # noqa: E402
 import service_runs  # noqa: E402
-import smtp_servers  # noqa: E402
 
 EXE = os.environ["NORVEX_EXE"]
 MAILS = ["admin@example.com", "Storage Team <storage@example.com>"]
 
 
-class ServicePolling(unittest.TestCase):
-    def setUp(self):
-        self.tmp = tempfile.mkdtemp(prefix="norvex-service-polling-")
-        self.controller = service_runs.ControllerLog(os.path.join(self.tmp, "controller"))
-        self.notifier = service_runs.LinuxNotifier(EXE, os.path.join(self.tmp, "home"),
-                                                   self.controller)
-
-    def tearDown(self):
-        self.notifier.kill()
-        shutil.rmtree(self.tmp, ignore_errors=True)
+class ServicePolling(service_case.ServiceTestCase):
+    tmp_name = "service-polling"
 
     def test_first_poll_mails_all_then_only_what_is_new(self):
         self.controller.add("Patrol read started", "Virtual disk 1 is degraded",
                             "Physical disk 2 failed and was taken offline")
-        with smtp_servers.SmtpServer(os.path.join(self.tmp, "mail")) as server:
-            mail_checks.write_config(self.notifier.conf, mails=MAILS,
-                                     sender="RAID <raid@example.com>", host="127.0.0.1",
-                                     port=server.port)
+        with self.mail_server() as server:
+            self.configure(mails=MAILS, sender="RAID <raid@example.com>", host="127.0.0.1",
+                           port=server.port)
             self.notifier.start()
 
             first = server.wait_for_messages(1, timeout=service_runs.POLL_LIMIT)

@@ -4,19 +4,14 @@ and the event database holds its table. SIGINT ends the first run, SIGTERM
 the second, each in order."""
 
 import os
-import shutil
 import signal
 import sqlite3
 import sys
-import tempfile
 import unittest
 
 sys.path.insert(0, os.path.join(os.environ["NORVEX_SOURCE_DIR"], "tests", "pylib"))
-import mail_checks  # noqa: E402
+import service_case  # noqa: E402
 import service_runs  # noqa: E402
-import smtp_servers  # noqa: E402
-
-EXE = os.environ["NORVEX_EXE"]
 
 EVENTS_TABLE = ("CREATE TABLE events (\n\t\tid INTEGER PRIMARY KEY AUTOINCREMENT,\n"
                 "\t\tepoch INTEGER NOT NULL,\n\t\tseverity TEXT NOT NULL,\n"
@@ -24,23 +19,14 @@ EVENTS_TABLE = ("CREATE TABLE events (\n\t\tid INTEGER PRIMARY KEY AUTOINCREMENT
                 "\t\tdetail TEXT NOT NULL\n\t)")
 
 
-class ServiceRestart(unittest.TestCase):
-    def setUp(self):
-        self.tmp = tempfile.mkdtemp(prefix="norvex-service-restart-")
-        self.controller = service_runs.ControllerLog(os.path.join(self.tmp, "controller"))
-        self.notifier = service_runs.LinuxNotifier(EXE, os.path.join(self.tmp, "home"),
-                                                   self.controller)
-
-    def tearDown(self):
-        self.notifier.kill()
-        shutil.rmtree(self.tmp, ignore_errors=True)
+class ServiceRestart(service_case.ServiceTestCase):
+    tmp_name = "service-restart"
 
     def test_restart_does_not_mail_again(self):
         self.controller.add("Patrol read started", "Virtual disk 1 is degraded")
-        with smtp_servers.SmtpServer(os.path.join(self.tmp, "mail")) as server:
-            mail_checks.write_config(self.notifier.conf, mails=["admin@example.com"],
-                                     sender="raid@example.com", host="127.0.0.1",
-                                     port=server.port)
+        with self.mail_server() as server:
+            self.configure(mails=["admin@example.com"], sender="raid@example.com",
+                           host="127.0.0.1", port=server.port)
             self.notifier.start()
             server.wait_for_messages(1, timeout=service_runs.POLL_LIMIT)
             service_runs.wait_until(

@@ -4,34 +4,20 @@ poll lets the poll finish (its mail and progress included), and a second
 signal changes nothing."""
 
 import os
-import shutil
 import signal
 import sys
-import tempfile
 import unittest
 
 sys.path.insert(0, os.path.join(os.environ["NORVEX_SOURCE_DIR"], "tests", "pylib"))
-import mail_checks  # noqa: E402
+import service_case  # noqa: E402
 import service_runs  # noqa: E402
-import smtp_servers  # noqa: E402
-
-EXE = os.environ["NORVEX_EXE"]
 
 
-class ServiceSignals(unittest.TestCase):
-    def setUp(self):
-        self.tmp = tempfile.mkdtemp(prefix="norvex-service-signals-")
-        self.controller = service_runs.ControllerLog(os.path.join(self.tmp, "controller"))
-        self.notifier = service_runs.LinuxNotifier(EXE, os.path.join(self.tmp, "home"),
-                                                   self.controller)
-
-    def tearDown(self):
-        self.notifier.kill()
-        shutil.rmtree(self.tmp, ignore_errors=True)
+class ServiceSignals(service_case.ServiceTestCase):
+    tmp_name = "service-signals"
 
     def test_a_signal_while_waiting_stops_in_order(self):
-        mail_checks.write_config(self.notifier.conf, mails=["admin@example.com"],
-                                 host="127.0.0.1", port=25)
+        self.configure(mails=["admin@example.com"], host="127.0.0.1", port=25)
         for number, name in ((signal.SIGINT, b"interrupt"), (signal.SIGTERM, b"terminated")):
             with self.subTest(name):
                 self.notifier.start()
@@ -52,10 +38,9 @@ class ServiceSignals(unittest.TestCase):
     def test_a_signal_during_a_poll_lets_it_finish(self):
         self.controller.add("Patrol read started", "Virtual disk 1 is degraded")
         self.controller.slow_down(3)
-        with smtp_servers.SmtpServer(os.path.join(self.tmp, "mail")) as server:
-            mail_checks.write_config(self.notifier.conf, mails=["admin@example.com"],
-                                     sender="raid@example.com", host="127.0.0.1",
-                                     port=server.port)
+        with self.mail_server() as server:
+            self.configure(mails=["admin@example.com"], sender="raid@example.com",
+                           host="127.0.0.1", port=server.port)
             self.notifier.start()
             service_runs.wait_until(self.controller.started, service_runs.POLL_LIMIT,
                                     "the first poll")

@@ -12,15 +12,14 @@ import signal
 import sqlite3
 import subprocess
 import sys
-import tempfile
 import unittest
 
 sys.path.insert(0, os.path.join(os.environ["NORVEX_SOURCE_DIR"], "tests", "pylib"))
 import mail_checks  # noqa: E402
+import service_case  # noqa: E402
 import service_runs  # noqa: E402
 import smtp_servers  # noqa: E402
 
-EXE = os.environ["NORVEX_EXE"]
 STRACE = shutil.which("strace")
 RECORDED = b'{"MdEventId":-1,"EventId":1}'
 
@@ -50,9 +49,7 @@ class Run:
 
     def __init__(self, tmp, name):
         self.tmp = os.path.join(tmp, name)
-        self.controller = service_runs.ControllerLog(os.path.join(self.tmp, "controller"))
-        self.notifier = service_runs.LinuxNotifier(EXE, os.path.join(self.tmp, "home"),
-                                                   self.controller)
+        self.controller, self.notifier = service_case.install(self.tmp)
         self.server = smtp_servers.SmtpServer(os.path.join(self.tmp, "mail")).start()
         mail_checks.write_config(self.notifier.conf, mails=["admin@example.com"],
                                  sender="raid@example.com", host="127.0.0.1",
@@ -91,21 +88,16 @@ class Run:
 
 
 @unittest.skipUnless(STRACE, "strace is not installed")
-class StorageFaults(unittest.TestCase):
-    def setUp(self):
-        self.tmp = tempfile.mkdtemp(prefix="norvex-storage-faults-")
-        self.runs = []
+class StorageFaults(service_case.ServiceTestCase):
+    """Each case has a Run of its own in the test's folder."""
 
-    def tearDown(self):
-        for run in self.runs:
-            run.close()
-        shutil.rmtree(self.tmp, ignore_errors=True)
+    tmp_name = "storage-faults"
 
     def in_parallel(self, check, cases):
         """Runs check(case, run) for every case at once, each with a Run of its own."""
         def one(case):
             run = Run(self.tmp, case[0])
-            self.runs.append(run)
+            self.addCleanup(run.close)
             check(case, run)
 
         self.assertEqual(service_runs.in_parallel(one, cases), [])

@@ -6,101 +6,33 @@ import email
 import email.policy
 import os
 import shutil
-import socket
-import subprocess
 import sys
 import tempfile
 import unittest
 
 sys.path.insert(0, os.path.join(os.environ["NORVEX_SOURCE_DIR"], "tests", "pylib"))
-import mail_checks  # noqa: E402
+import launchers  # noqa: E402
+import mail_cases  # noqa: E402
 import smtp_servers  # noqa: E402
-from mail_checks import ERROR, INFO  # noqa: E402
+from mail_cases import PASSWORD, SENDER  # noqa: E402
 
-EXE = os.environ["NORVEX_EXE"]
-SENDER = "Trevalon Notifier <raid@example.com>"
 MAILS = ["admin@example.com", "Storage Team <storage@example.com>", "admin@example.com"]
-PASSWORD = "pa55 w0rd!"
 
 
-def port_465_free():
-    s = socket.socket()
-    try:
-        s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
-        s.bind(("127.0.0.1", 465))
-        return True
-    except OSError:
-        return False
-    finally:
-        s.close()
+class TestMail(mail_cases.TestMailCase, unittest.TestCase):
+    mails = MAILS
 
-
-class TestMail(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.tmp = tempfile.mkdtemp(prefix="norvex-test-mail-")
+        cls.addClassCleanup(shutil.rmtree, cls.tmp)
         cls.pki = smtp_servers.make_test_pki(os.path.join(cls.tmp, "pki"))
-        cls.count = 0
-        cls.servers = 0
-
-    @classmethod
-    def tearDownClass(cls):
-        shutil.rmtree(cls.tmp)
-
-    def setUp(self):
-        type(self).count += 1
-        self.home = os.path.join(self.tmp, f"home{self.count}")
-        os.makedirs(os.path.join(self.home, "logs"))  # as the installation makes it
-
-    def server(self, **kwargs):
-        type(self).servers += 1
-        maildir = os.path.join(self.home, f"mail{self.servers}")
-        return smtp_servers.SmtpServer(maildir, pki=self.pki, **kwargs)
-
-    def configure(self, **kwargs):
-        mail_checks.write_config(os.path.join(self.home, "conf"), **kwargs)
-
-    def send(self, tz=None):
-        env = dict(os.environ, TREVALON_HOME=self.home, SSL_CERT_FILE=self.pki.ca_cert)
-        if tz:
-            env["TZ"] = tz
-        p = subprocess.run([EXE, "--test-mail"], stdin=subprocess.DEVNULL, capture_output=True,
-                           env=env, timeout=120)
-        self.assertEqual(p.returncode, 0)
-        self.assertEqual(p.stdout, b"")
-        return p.stderr
-
-    def log_text(self):
-        path = os.path.join(self.home, "logs", "norvex_mail_notification.log")
-        if not os.path.exists(path):
-            return b""
-        with open(path, "rb") as f:
-            return f.read()
-
-    def assert_sent(self, err, mails=MAILS):
-        self.assertEqual(err, INFO + b"Send mail to: " + mail_checks.recipients_text(mails) + b"\n"
-                         + INFO + b"Send Test Mail Successfully.\n")
-
-    def assert_failed(self, err, mails=MAILS):
-        first = INFO + b"Send mail to: " + mail_checks.recipients_text(mails) + b"\n"
-        self.assertTrue(err.startswith(first + ERROR + b"Send Test Mail Failed: "), err)
-        self.assertTrue(err.endswith(b"\n") and err.count(b"\n") == 2, err)
-        return err[len(first + ERROR + b"Send Test Mail Failed: "):-1]
+        cls.launcher = launchers.Native(os.environ["NORVEX_EXE"],
+                                        dict(os.environ, SSL_CERT_FILE=cls.pki.ca_cert))
 
     def test_plain_server_without_login(self):
-        with self.server(mode="plain") as s:
-            self.configure(mails=MAILS, sender=SENDER, host="127.0.0.1", port=s.port)
-            self.assert_sent(self.send(tz="Asia/Kolkata"))
-            msgs = s.wait_for_messages(1)
-        self.assertEqual(len(msgs), 1)
-        m = msgs[0]
-        self.assertEqual(m["mail_from"], "raid@example.com")
         # The same address twice: both in To, one RCPT.
-        self.assertEqual(m["rcpt_tos"], ["admin@example.com", "storage@example.com"])
-        self.assertFalse(m["tls"])
-        self.assertIsNone(m["auth_mechanism"])
-        mail_checks.check_test_message(self, m["data"], SENDER, ", ".join(MAILS).encode(),
-                                       mail_checks.short_host_name(), utc_offset="+0530")
+        self.plain_server()
 
     def test_starttls_and_login(self):
         for mechanisms, chosen in ((["PLAIN", "LOGIN", "CRAM-MD5"], "CRAM-MD5"),
@@ -119,16 +51,10 @@ class TestMail(unittest.TestCase):
                 self.assertNotIn(PASSWORD.encode(), err + self.log_text())
 
     def test_tls_session_ends_with_close_notify(self):
-        with smtp_servers.TlsEndingServer(self.pki) as s:
-            self.configure(mails=MAILS[:1], sender=SENDER, host="localhost", port=s.port)
-            self.assert_sent(self.send(), MAILS[:1])
-            self.assertEqual(s.wait(), "close_notify")
-        self.assertEqual(s.commands[:3], ["EHLO localhost", "STARTTLS", "EHLO localhost"])
-        self.assertEqual(s.commands[-1], "QUIT")
-        self.assertEqual(len(s.messages), 1)
+        self.tls_session_ends_with_close_notify(MAILS[:1])
 
     def test_port_465(self):
-        if not port_465_free():
+        if not mail_cases.port_465_free():
             self.skipTest("127.0.0.1:465 cannot be bound here")
         # Credentials and port 465: TLS from the first byte, even with a
         # password alone (then without AUTH).
@@ -208,14 +134,7 @@ class TestMail(unittest.TestCase):
         reason = self.assert_failed(self.send())
         self.assertEqual(reason, f"dial tcp 127.0.0.1:{port}: connect: connection refused".encode())
 
-        with self.server(mode="starttls", users={"alice": "right"}, mechanisms=["PLAIN"]) as s:
-            self.configure(mails=MAILS, sender=SENDER, host="localhost", port=s.port,
-                           username="alice", password=PASSWORD)
-            err = self.send()
-            self.assertEqual(self.assert_failed(err),
-                             b"535 5.7.8 Authentication credentials invalid")
-            self.assertNotIn(PASSWORD.encode(), err + self.log_text())
-            self.assertEqual(s.messages(), [])
+        self.refused_login()
 
     def test_without_a_configuration_file(self):
         reason = self.assert_failed(self.send(), [])

@@ -1,7 +1,12 @@
-"""The command line's texts and a table of argument mixes, shared by the
-Linux and the Wine tests of the real executable."""
+"""The command line's texts, a table of argument mixes and the scenarios
+that the Linux and the Wine tests of the real executable share (CliScenarios,
+given a launcher)."""
 
+import os
+import shutil
 import signal
+import subprocess
+import tempfile
 import time
 
 USAGE_WITHOUT_HELP = (
@@ -113,3 +118,59 @@ def check_case(test, popen, args, kind, settle, timeout):
 
 def show(args):
     return " ".join(repr(a) for a in args) or "(no arguments)"
+
+
+class CliScenarios:
+    """The command-line scenarios of both systems. The TestCase sets
+    self.launcher (launchers.Native or launchers.Wine) and self.env (the
+    environment of a run), and provides from_desktop_shell(args) -> (the
+    completed run, seconds it took): the program started with `args` by a
+    parent whose executable is named explorer.exe."""
+
+    timeout = 120
+
+    def run_exe(self, *args, exe=None):
+        """The completed run and the seconds it took."""
+        start = time.monotonic()
+        p = self.launcher.run(*args, exe=exe, env=self.env, timeout=self.timeout)
+        return p, time.monotonic() - start
+
+    def test_no_arguments_prints_the_usage_without_help(self):
+        p, _ = self.run_exe()
+        self.assertEqual(p.stdout, b"")
+        self.assertEqual(p.stderr, USAGE_WITHOUT_HELP)
+        self.assertEqual(p.returncode, 0)
+
+    def test_argument_table(self):
+        def popen(args):
+            return self.launcher.popen(*args, env=self.env, stdout=subprocess.PIPE,
+                                       stderr=subprocess.PIPE)
+        for args, kind in CASES:
+            with self.subTest(show(args)):
+                check_case(self, popen, args, kind, settle=self.launcher.settle,
+                           timeout=self.timeout)
+
+    def test_program_file_name_does_not_change_the_texts(self):
+        folder = tempfile.mkdtemp(prefix="norvex-cli-")
+        self.addCleanup(shutil.rmtree, folder)
+        # The same suffix: Windows starts only a file named .exe.
+        renamed = os.path.join(folder, "renamed" + os.path.splitext(self.launcher.exe)[1])
+        shutil.copy(self.launcher.exe, renamed)
+        p, _ = self.run_exe(exe=renamed)
+        self.assertEqual(p.stderr, USAGE_WITHOUT_HELP)
+        p, _ = self.run_exe("--help", exe=renamed)
+        self.assertEqual(p.stdout, HELP)
+        self.assertEqual(p.returncode, 0)
+
+    def test_started_from_the_desktop_shell_with_arguments(self):
+        p, elapsed = self.from_desktop_shell(["--service"])
+        self.assertEqual(p.stdout, b"")
+        self.assertEqual(p.stderr, DESKTOP_SHELL_NOTICE)
+        self.assertEqual(p.returncode, 1)
+        self.assertGreaterEqual(elapsed, 4.5, "the notice is left up for 5 seconds")
+
+    def test_desktop_shell_without_arguments_prints_the_usage(self):
+        p, _ = self.from_desktop_shell([])
+        self.assertEqual(p.stdout, b"")
+        self.assertEqual(p.stderr, USAGE_WITHOUT_HELP)
+        self.assertEqual(p.returncode, 0)

@@ -4,17 +4,13 @@ exim daemon (exim_server.EximServer) for the whole script, every delivered
 copy read back from exim's Maildir with Python's email package, and exim's
 log read for complaints about the session.
 
-A platform's TestCase mixes in EximCases and provides:
+A platform's TestCase mixes in EximCases and service_case.InstallationPerTest
+(configure, send, serve_report, case_dir), and sets as class attributes:
 
-    exim, pki                      the running server and the test CA (class
-                                   attributes)
-    configure(**kwargs)            writes corvane.toml (mail_checks.write_config)
-    send()                         runs --test-mail, returns standard error
-    serve_report(controller, last_id)
-                                   runs service mode with `controller` standing
-                                   in for norvexctl, with TZ=UTC, until the
-                                   progress file holds `last_id`; stops it in
-                                   order and returns its log messages
+    launcher                       how to run the program (launchers.py), its
+                                   environment with TZ=UTC and the test CA
+                                   trusted
+    exim, pki                      the running server and the test CA
 """
 
 import datetime

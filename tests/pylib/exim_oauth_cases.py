@@ -6,15 +6,8 @@ expired. Delivered copies are read back from exim's Maildir with Python's
 email package.
 
 A platform's TestCase mixes in OAuthCases (and OAuthServiceCases for the
-service-mode cases) and provides what exim_cases.EximCases asks for
-(exim, pki, configure(**kwargs), send()), plus:
-
-    idp                            the running IdentityProvider (class attribute)
-    proxy_dir()                    a folder for a tinyproxy of the test's own
-    start_service(controller)      (OAuthServiceCases) service mode with
-                                   `controller` standing in for norvexctl;
-                                   returns an object with progress(), log(),
-                                   console(), status_file and stop()
+service-mode cases) and what exim_cases.EximCases asks for, plus idp, the
+running IdentityProvider (a class attribute).
 """
 
 import os
@@ -70,13 +63,9 @@ class OAuthCases:
         return dict(table, **override)
 
     def google(self, **override):
-        table = {"provider": "google", "key_file": self.native_path(self.account.path),
+        table = {"provider": "google", "key_file": self.launcher.path(self.account.path),
                  "token_url": self.idp.google_url()}
         return dict(table, **override)
-
-    def native_path(self, path):
-        """The path as the notifier is given it (a Windows path under Wine)."""
-        return path
 
     def configure_oauth(self, table, port="xoauth2", mailbox=MAILBOX):
         self.configure(mails=MAILS, sender=SENDER, host="localhost", port=self.exim.ports[port],
@@ -224,12 +213,13 @@ class OAuthServiceCases:
         self.assertRegex(status["error"], r"Send Mail Failed: oauth2: the token endpoint "
                                           r"https://127\.0\.0\.1:\d+/oauth/token refused the "
                                           r"request: invalid_client")
-        notifier.stop()
+        self.assertEqual(notifier.stop(), 0)
         messages = notifier.log()
         self.assertEqual(messages.count("Send Mail Successfully."), 3, messages)
         with open(notifier.status_file, "rb") as f:
             status_text = f.read()
-        self.assert_no_secret("\n".join(messages), notifier.console(), status_text)
+        self.assert_no_secret("\n".join(messages), notifier.stdout() + notifier.stderr(),
+                              status_text)
         self.assertNotIn("wrong-" + GENERIC_SECRET, "\n".join(messages))
         self.assertNotIn(b"wrong-" + GENERIC_SECRET.encode(), status_text)
 

@@ -5,10 +5,10 @@ tests/integration/test_oauth_http.py (Linux) and tests/wine/test_oauth_http.py
 (the .exe under Wine).
 
 A subclass sets in setUpClass: cls.tmp (a folder), cls.pki (trusted by the
-probe's system), and provides probe(*args, env=None) -> (exit status, output
-text), windows_path(path) for file arguments, and system_proxy(url): a
-context in which the system's proxy setting names `url`, giving the
-probe's environment."""
+probe's system), cls.launcher (launchers.py: how to run the probe, its
+environment that of every run unless a case gives one), and provides
+system_proxy(url): a context in which the system's proxy setting names
+`url`, giving the probe's environment."""
 
 import base64
 import contextlib
@@ -95,6 +95,11 @@ class HttpCases:
         cls.proxy = http_proxy.HttpProxy(os.path.join(cls.tmp, "proxy"))
         cls.proxy.start()
         cls.addClassCleanup(cls.proxy.stop)
+
+    def probe(self, *args, env=None):
+        """(exit status, output text)."""
+        p = self.launcher.run(*args, env=env)
+        return p.returncode, self.launcher.text(p.stdout)
 
     def post(self, url, form=FORM, *options, env=None):
         """(status, body) or ("error", text)."""
@@ -230,8 +235,8 @@ class HttpCases:
         data_file = os.path.join(self.tmp, "sa", "signing-input")
         with open(data_file, "w") as f:
             f.write(signing_input)
-        code, out = self.probe("sign", self.windows_path(account.key_pem_file),
-                               self.windows_path(data_file))
+        code, out = self.probe("sign", self.launcher.path(account.key_pem_file),
+                               self.launcher.path(data_file))
         self.assertEqual(code, 0, out)
         expected = subprocess.run(["openssl", "dgst", "-sha256", "-sign", account.key_pem_file,
                                    data_file], check=True, capture_output=True).stdout

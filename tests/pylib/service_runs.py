@@ -14,6 +14,8 @@ import re
 import threading
 import time
 
+import launchers
+
 POLL_LIMIT = 75  # seconds allowed for the next poll to happen (period 30 s)
 
 NOTICE_PREFIX = b"Received stop signal: "
@@ -92,12 +94,17 @@ class ControllerLog:
         return wait_until(lambda: len(self.runs()) >= count and self.runs(), timeout,
                           f"controller run {count}")
 
-    def posix_tool(self, bin_dir):
-        """Writes bin_dir/norvexctl, a shell script standing in for the tool."""
+    def posix_tool(self, bin_dir, fail_flag=None):
+        """Writes bin_dir/norvexctl, a shell script standing in for the tool.
+        While the file `fail_flag` exists, a run fails (exit status 3)."""
         os.makedirs(bin_dir, exist_ok=True)
         path = os.path.join(bin_dir, "norvexctl")
+        failing = "" if fail_flag is None else (
+            f"if [ -f '{fail_flag}' ]; then\n"
+            f"  echo \"$*\" >> '{self.runs_file}'\n"
+            "  echo 'controller 0 not found' >&2; exit 3\nfi\n")
         with open(path, "w", encoding="utf-8") as f:
-            f.write("#!/bin/sh\n"
+            f.write("#!/bin/sh\n" + failing +
                     f"slow='{self.folder}/slow'\n"
                     # A poll that takes its time, when the test asks for one.
                     f"touch '{self.folder}/started'\n"
@@ -176,37 +183,39 @@ def log_levels(path):
     return out
 
 
-class LinuxNotifier:
-    """The Linux executable in service mode, under a TREVALON_HOME of its own,
-    with the controller stand-in first on PATH."""
+class Notifier:
+    """Service mode of the program that `launcher` runs (launchers.Native or
+    launchers.Wine) on an installation of a test's own: `folder` is the
+    installation on Linux (under Wine the prefix's fixed one) and holds the
+    controller stand-in (bin/) and the console of each run."""
 
-    def __init__(self, exe, home, controller):
-        self.exe = exe
-        self.home = home
-        self.conf = os.path.join(home, "conf")
-        self.logs = os.path.join(home, "logs")
+    def __init__(self, launcher, folder, controller):
+        self.launcher = launcher
+        self.exe = launcher.exe
+        self.folder = folder
+        self.home = launcher.home(folder)
+        self.conf = os.path.join(self.home, "conf")
+        self.logs = os.path.join(self.home, "logs")
         self.log_file = os.path.join(self.logs, "norvex_mail_notification.log")
+        self.status_file = os.path.join(self.logs, "norvex_mail_notification.status.json")
         self.progress_file = os.path.join(self.conf, "latest_event_id")
         self.db_file = os.path.join(self.logs, "mdEvents.db")
         os.makedirs(self.conf, exist_ok=True)
         os.makedirs(self.logs, exist_ok=True)  # as the installation makes it
-        bin_dir = os.path.join(home, "bin")
-        controller.posix_tool(bin_dir)
-        self.env = dict(os.environ, TREVALON_HOME=home,
-                        PATH=bin_dir + os.pathsep + os.environ.get("PATH", ""))
+        self.bin_dir = os.path.join(folder, "bin")
+        launcher.write_tool(controller, self.bin_dir)
+        self.env = launcher.environment(self.home, self.bin_dir)
         self.proc = None
         self.runs = 0
 
     def start(self, wrapper=()):
         """Starts service mode; `wrapper` is a command line to run it under."""
-        import subprocess
         self.kill()
         self.runs += 1
-        self._out = open(os.path.join(self.home, f"stdout{self.runs}"), "w+b")
-        self._err = open(os.path.join(self.home, f"stderr{self.runs}"), "w+b")
-        self.proc = subprocess.Popen([*wrapper, self.exe, "--service"], env=self.env,
-                                     stdin=subprocess.DEVNULL, stdout=self._out,
-                                     stderr=self._err)
+        self._out = open(os.path.join(self.folder, f"stdout{self.runs}"), "w+b")
+        self._err = open(os.path.join(self.folder, f"stderr{self.runs}"), "w+b")
+        self.proc = self.launcher.popen("--service", env=self.env, wrapper=wrapper,
+                                        stdout=self._out, stderr=self._err)
         return self
 
     def signal(self, number):
@@ -215,9 +224,10 @@ class LinuxNotifier:
     def wait(self, timeout=60):
         return self.proc.wait(timeout)
 
-    def stop(self, number, timeout=60):
-        """Sends the signal and returns the exit status."""
-        self.signal(number)
+    def stop(self, number=None, timeout=60):
+        """Sends the signal (the launcher's stop request when None) and
+        returns the exit status."""
+        self.signal(self.launcher.stop_signal if number is None else number)
         return self.wait(timeout)
 
     def kill(self):
@@ -246,6 +256,14 @@ class LinuxNotifier:
 
     def progress_id(self):
         return progress_id(self.progress())
+
+
+class LinuxNotifier(Notifier):
+    """The Linux executable in service mode, under a TREVALON_HOME of its own,
+    with the controller stand-in first on PATH."""
+
+    def __init__(self, exe, home, controller):
+        super().__init__(launchers.Native(exe), home, controller)
 
 
 def progress_id(data):

@@ -60,9 +60,13 @@ def add_root_ca(env, cert):
         raise RuntimeError("add_root_ca failed: " + added.stderr.decode(errors="replace"))
 
 
-def write_controller(bin_dir, controller):
+def write_controller(bin_dir, controller, fail_flag=None):
     """A norvexctl.cmd in `bin_dir` (on WINEPATH) that prints the events of
-    `controller` (a service_runs.ControllerLog) and records its arguments."""
+    `controller` (a service_runs.ControllerLog) and records its arguments.
+    While the file `fail_flag` exists, a run fails (exit status 3)."""
+    runs = windows_path(controller.runs_file)
+    failing = "" if fail_flag is None else (
+        f"@if exist {windows_path(fail_flag)} (echo %*>> {runs}& exit /b 3)\n")
     with open(os.path.join(bin_dir, "norvexctl.cmd"), "w", newline="\r\n") as f:
-        f.write(f"@type {windows_path(controller.events_file)}\n"
+        f.write(failing + f"@type {windows_path(controller.events_file)}\n"
                 f"@echo %*>> {windows_path(controller.runs_file)}\n")

@@ -13,6 +13,7 @@ import urllib.parse
 SOURCE = os.environ["NORVEX_SOURCE_DIR"]
 sys.path.insert(0, os.path.join(SOURCE, "tests", "pylib"))
 import http_cases  # noqa: E402
+import launchers  # noqa: E402
 import smtp_servers  # noqa: E402
 import wine_prefix  # noqa: E402
 
@@ -30,17 +31,10 @@ class OAuthHttpWine(http_cases.HttpCases, unittest.TestCase):
         # Wine's WinHTTP falls back to http_proxy when no machine setting
         # exists; these cases choose their proxy themselves.
         cls.env = {k: v for k, v in env.items() if k not in PROXY_VARS}
+        cls.launcher = launchers.Wine(PROBE, cls.prefix, cls.env)
         cls.pki = smtp_servers.make_test_pki(os.path.join(cls.tmp, "pki"))
         wine_prefix.add_root_ca(cls.env, cls.pki.ca_cert)
         cls.start_servers()
-
-    def probe(self, *args, env=None):
-        p = subprocess.run(["wine", PROBE, *args], env=env or self.env, stdin=subprocess.DEVNULL,
-                           capture_output=True, timeout=120)
-        return p.returncode, p.stdout.decode(errors="replace").replace("\r\n", "\n")
-
-    def windows_path(self, path):
-        return wine_prefix.windows_path(path)
 
     @contextlib.contextmanager
     def system_proxy(self, proxy_url):

@@ -7,46 +7,40 @@ of its own. A .cmd file on WINEPATH stands in for norvexctl."""
 
 import os
 import signal
-import subprocess
 import sys
 import unittest
 
 SOURCE = os.environ["NORVEX_SOURCE_DIR"]
 sys.path.insert(0, os.path.join(SOURCE, "tests", "pylib"))
-import mail_checks  # noqa: E402
 import service_runs  # noqa: E402
-import smtp_servers  # noqa: E402
 import wine_service  # noqa: E402
-
-EXE = os.environ["NORVEX_EXE"]
 
 
 class ServiceConsoleUnderWine(wine_service.WineServiceCase):
     def test_polls_mail_and_ctrl_c_stops_in_order(self):
         self.controller.add("Patrol read started", "Virtual disk 1 is degraded")
-        with smtp_servers.SmtpServer(os.path.join(self.dir, "mail")) as server:
-            mail_checks.write_config(self.conf, mails=["admin@example.com"],
-                                     sender="raid@example.com", host="127.0.0.1",
-                                     port=server.port)
-            self.start(["wine", EXE, "--service"], stdin=subprocess.DEVNULL)
+        with self.mail_server() as server:
+            self.configure(mails=["admin@example.com"], sender="raid@example.com",
+                           host="127.0.0.1", port=server.port)
+            self.notifier.start()
             msgs = server.wait_for_messages(1, timeout=service_runs.POLL_LIMIT)
             self.assertEqual(len(msgs), 1)
             self.assertEqual(service_runs.reported_details(msgs[0]["data"]),
                              ["Patrol read started", "Virtual disk 1 is degraded"])
-            service_runs.wait_until(lambda: self.progress_id() == 2,
+            service_runs.wait_until(lambda: self.notifier.progress_id() == 2,
                                     10, "the progress file")
             self.controller.add("Battery learn cycle completed")
             msgs = server.wait_for_messages(2, timeout=service_runs.POLL_LIMIT)
             self.assertEqual(len(msgs), 2)
             self.assertEqual(service_runs.reported_details(msgs[1]["data"]),
                              ["Battery learn cycle completed"])
-            service_runs.wait_until(lambda: self.progress_id() == 3,
+            service_runs.wait_until(lambda: self.notifier.progress_id() == 3,
                                     10, "the progress file")
-            self.proc.send_signal(signal.SIGINT)  # arrives as Ctrl+C
-            self.assertEqual(self.proc.wait(60), 0)
-        self.assertEqual(self.stdout(), b"Received stop signal: interrupt")
+            self.notifier.signal(signal.SIGINT)  # arrives as Ctrl+C
+            self.assertEqual(self.notifier.wait(60), 0)
+        self.assertEqual(self.notifier.stdout(), b"Received stop signal: interrupt")
         self.assertEqual(self.controller.runs()[0].strip(), "list event -s INFO --format json")
-        log = self.log_messages()
+        log = self.notifier.log()
         self.assertEqual(log[0], "Trevalon Mail Notification Start")
         self.assertEqual(log[-2:], ["Trevalon Mail Notification Close!",
                                     "Trevalon Mail Notification End"])

@@ -11,96 +11,30 @@ of its own rather than sharing C:\\Program Files\\Trevalon with other tests.
 
 import os
 import pty
-import socket
 import subprocess
 import sys
 import unittest
 
 SOURCE = os.environ["NORVEX_SOURCE_DIR"]
 sys.path.insert(0, os.path.join(SOURCE, "tests", "pylib"))
+import launchers  # noqa: E402
+import mail_cases  # noqa: E402
 import mail_checks  # noqa: E402
-import smtp_servers  # noqa: E402
-import wine_prefix  # noqa: E402
+from mail_cases import PASSWORD, SENDER  # noqa: E402
 from mail_checks import ERROR, INFO  # noqa: E402
 
-EXE = os.environ["NORVEX_EXE"]
-SENDER = "Trevalon Notifier <raid@example.com>"
 MAILS = ["admin@example.com", "Storage Team <storage@example.com>"]
-PASSWORD = "pa55 w0rd!"
 
 
-def port_465_free():
-    s = socket.socket()
-    try:
-        s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
-        s.bind(("127.0.0.1", 465))
-        return True
-    except OSError:
-        return False
-    finally:
-        s.close()
+class TestMailUnderWine(mail_cases.TestMailCase, unittest.TestCase):
+    mails = MAILS
 
-
-class TestMailUnderWine(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.tmp, cls.prefix, cls.env = wine_prefix.new_prefix("wine-test-mail")
-        cls.pki = smtp_servers.make_test_pki(os.path.join(cls.tmp, "pki"))
-        wine_prefix.add_root_ca(cls.env, cls.pki.ca_cert)
-        trevalon = wine_prefix.trevalon(cls.prefix)
-        cls.conf = os.path.join(trevalon, "conf")
-        cls.log = os.path.join(trevalon, "logs", "norvex_mail_notification.log")
-        os.makedirs(os.path.dirname(cls.log))  # as the installation makes it
-        cls.count = 0
-
-    @classmethod
-    def tearDownClass(cls):
-        wine_prefix.remove_prefix(cls.tmp, cls.prefix)
-
-    def server(self, **kwargs):
-        type(self).count += 1
-        return smtp_servers.SmtpServer(os.path.join(self.tmp, f"mail{self.count}"), pki=self.pki,
-                                       **kwargs)
-
-    def configure(self, **kwargs):
-        mail_checks.write_config(self.conf, **kwargs)
-
-    def send(self, tz=None):
-        env = dict(self.env, **({"TZ": tz} if tz else {}))
-        p = subprocess.run(["wine", EXE, "--test-mail"], env=env, stdin=subprocess.DEVNULL,
-                           capture_output=True, timeout=120)
-        self.assertEqual(p.returncode, 0, p.stderr)
-        self.assertEqual(p.stdout, b"")
-        return p.stderr
-
-    def log_text(self):
-        try:
-            with open(self.log, "rb") as f:
-                return f.read()
-        except FileNotFoundError:
-            return b""
-
-    def first_line(self, mails):
-        return INFO + b"Send mail to: " + mail_checks.recipients_text(mails) + b"\n"
-
-    def assert_sent(self, err, mails=MAILS):
-        self.assertEqual(err, self.first_line(mails) + INFO + b"Send Test Mail Successfully.\n")
-
-    def assert_failed(self, err, mails=MAILS):
-        start = self.first_line(mails) + ERROR + b"Send Test Mail Failed: "
-        self.assertTrue(err.startswith(start) and err.endswith(b"\n"), err)
-        return err[len(start):-1]
+        launchers.wine_class(cls, "wine-test-mail", pki_folder="pki")
 
     def test_plain_server(self):
-        with self.server(mode="plain") as s:
-            self.configure(mails=MAILS, sender=SENDER, host="127.0.0.1", port=s.port)
-            self.assert_sent(self.send(tz="Asia/Kolkata"))
-            msgs = s.wait_for_messages(1)
-        self.assertEqual(len(msgs), 1)
-        self.assertEqual(msgs[0]["mail_from"], "raid@example.com")
-        self.assertEqual(msgs[0]["rcpt_tos"], ["admin@example.com", "storage@example.com"])
-        mail_checks.check_test_message(self, msgs[0]["data"], SENDER, ", ".join(MAILS).encode(),
-                                       mail_checks.short_host_name(), utc_offset="+0530")
+        self.plain_server()
 
     def test_starttls_and_login(self):
         with self.server(mode="starttls", users={"alice": PASSWORD}) as s:
@@ -114,13 +48,7 @@ class TestMailUnderWine(unittest.TestCase):
             self.assertNotIn(PASSWORD.encode(), err + self.log_text())
 
     def test_tls_session_ends_with_close_notify(self):
-        with smtp_servers.TlsEndingServer(self.pki) as s:
-            self.configure(mails=MAILS, sender=SENDER, host="localhost", port=s.port)
-            self.assert_sent(self.send())
-            self.assertEqual(s.wait(), "close_notify")
-        self.assertEqual(s.commands[:3], ["EHLO localhost", "STARTTLS", "EHLO localhost"])
-        self.assertEqual(s.commands[-1], "QUIT")
-        self.assertEqual(len(s.messages), 1)
+        self.tls_session_ends_with_close_notify(MAILS)
 
     def test_configuration_saved_by_powershell(self):
         # Out-File's default: UTF-16LE with its byte-order mark, CR LF; a name
@@ -141,7 +69,7 @@ class TestMailUnderWine(unittest.TestCase):
         self.assertNotIn(b"Load Mail Config Failed", self.log_text())
 
     def test_implicit_tls_on_port_465(self):
-        if not port_465_free():
+        if not mail_cases.port_465_free():
             self.skipTest("127.0.0.1:465 cannot be bound here")
         with self.server(mode="tls", port=465, users={"alice": PASSWORD},
                          mechanisms=["LOGIN"]) as s:
@@ -171,13 +99,7 @@ class TestMailUnderWine(unittest.TestCase):
         reason = self.assert_failed(self.send())
         self.assertTrue(reason.startswith(f"dial tcp 127.0.0.1:{port}: connect".encode()), reason)
 
-        with self.server(mode="starttls", users={"alice": "right"}, mechanisms=["PLAIN"]) as s:
-            self.configure(mails=MAILS, sender=SENDER, host="localhost", port=s.port,
-                           username="alice", password=PASSWORD)
-            err = self.send()
-            self.assertEqual(self.assert_failed(err),
-                             b"535 5.7.8 Authentication credentials invalid")
-            self.assertNotIn(PASSWORD.encode(), err + self.log_text())
+        self.refused_login()
 
     def test_a_console_shows_the_colours_and_any_text(self):
         mails = ["J\u00fcrgen Wei\u00df <juergen@example.com>"]
@@ -188,8 +110,8 @@ class TestMailUnderWine(unittest.TestCase):
         self.assert_failed(self.send(), mails)
         # Standard error a terminal, shown through Wine's console.
         main, sub = pty.openpty()
-        p = subprocess.Popen(["wine", EXE, "--test-mail"], env=self.env, stdin=sub, stdout=sub,
-                             stderr=sub)
+        p = subprocess.Popen(self.launcher.command("--test-mail"), env=self.env, stdin=sub,
+                             stdout=sub, stderr=sub)
         os.close(sub)
         shown = b""
         while True:
