@@ -9,14 +9,14 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <set>
 #include <sstream>
 #include <thread>
 
 #include <gtest/gtest.h>
 
-#include "env.h"
+#include "envGuard.h"
+#include "tempFolder.h"
 #include "base/stopDeadline.h"
 #include "platform/platform.h"
 #include "platform/process.h"
@@ -29,19 +29,8 @@ using namespace std::chrono_literals;
 // A fresh folder for scripts, and PATH/cwd put back afterwards.
 class ProcessPosix : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("norvex-process-" + std::to_string(getpid()) + "-" +
-                                        std::to_string(std::random_device{}()));
-    fs::create_directories(dir_);
-    old_path_ = platform::GetEnv("PATH");
-    old_cwd_ = fs::current_path();
-  }
-  void TearDown() override {
-    fs::current_path(old_cwd_);
-    if (old_path_) (void)platform::SetEnv("PATH", *old_path_);
-    else (void)platform::UnsetEnv("PATH");
-    fs::remove_all(dir_);
-  }
+  void SetUp() override { old_cwd_ = fs::current_path(); }
+  void TearDown() override { fs::current_path(old_cwd_); }
 
   // Writes an executable shell script and returns its path.
   std::string Script(const fs::path& path, const std::string& body, fs::perms perms = fs::perms::owner_all) {
@@ -52,8 +41,9 @@ class ProcessPosix : public ::testing::Test {
   }
   std::string Tool(const std::string& body) { return Script(dir_ / "norvexctl", body); }
 
-  fs::path dir_;
-  std::optional<std::string> old_path_;
+  testsupport::EnvGuard path_{"PATH"};
+  testsupport::TempFolder folder_{"norvex-process-"};
+  fs::path dir_ = folder_.dir();
   fs::path old_cwd_;
 };
 
