@@ -11,7 +11,7 @@ Listener::~Listener() { sock::Close(socket_); }
 norvex::Result<sock::Handle> Listener::AcceptSocket(Deadline deadline) {
   for (;;) {
     auto accepted = listener::TryAccept(socket_);
-    if (!accepted) return norvex::Fail("accept: " + accepted.error().message, accepted.error().code);
+    if (!accepted) return std::unexpected(accepted.error());
     if (*accepted) return **accepted;
     auto ready = sock::WaitFor(socket_, sock::Wait::kRead, deadline);
     if (!ready) return std::unexpected(ready.error());
@@ -33,7 +33,7 @@ norvex::Result<std::unique_ptr<Listener>> ListenLoopback(bool ipv6) {
   if (!socket) return norvex::Fail("listen: " + socket.error().message, socket.error().code);
   if (auto failed = listener::BindAndListen(*socket, *address)) {
     sock::Close(*socket);
-    return norvex::Fail("listen: " + failed->message, failed->code);
+    return std::unexpected(*failed);
   }
   auto local = sock::SocketEndpoint(*socket, /*peer=*/false);
   if (!local) {

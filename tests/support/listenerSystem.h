@@ -1,6 +1,6 @@
 #pragma once
 // The system calls under listener.cpp, one set per OS (listener_posix.cpp,
-// listener_windows.cpp). Errors are the system's text and number.
+// listener_windows.cpp). Errors are platform::SystemError's.
 
 #include <optional>
 

@@ -5,17 +5,13 @@
 #include "platform/platform.h"
 
 namespace platform::listener {
-namespace {
-
-norvex::Error SystemError(int code) { return norvex::MakeError(ErrorText(code), code); }
-
-}  // namespace
 
 norvex::Status BindAndListen(sock::Handle socket, const sock::Address& address) {
   const auto* raw = reinterpret_cast<const sockaddr*>(address.bytes);
-  const int length = raw->sa_family == AF_INET6 ? sizeof(sockaddr_in6) : sizeof(sockaddr_in);
   const SOCKET s = static_cast<SOCKET>(socket);
-  if (bind(s, raw, length) != 0 || listen(s, 16) != 0) return SystemError(WSAGetLastError());
+  if (bind(s, raw, raw->sa_family == AF_INET6 ? sizeof(sockaddr_in6) : sizeof(sockaddr_in)) != 0 ||
+      listen(s, 16) != 0)
+    return SystemError("listen", WSAGetLastError());
   return std::nullopt;
 }
 
@@ -24,7 +20,7 @@ norvex::Result<std::optional<sock::Handle>> TryAccept(sock::Handle socket) {
   if (c == INVALID_SOCKET) {
     const int err = WSAGetLastError();
     if (err == WSAEWOULDBLOCK) return std::nullopt;
-    return std::unexpected(SystemError(err));
+    return std::unexpected(SystemError("accept", err));
   }
   // The stream waits with select: it needs a non-blocking socket.
   u_long nonblocking = 1;

@@ -32,6 +32,15 @@ inline std::string WithoutLogTime(std::string_view line) {
   return std::string(timed ? line.substr(kLogTimeSize) : line);
 }
 
+// The message alone, without the time and the level tag that follows it:
+// "Load Mail Config Failed: ...". A line without them stays whole.
+inline std::string LogMessage(std::string_view line) {
+  std::string rest = WithoutLogTime(line);
+  if (rest.size() == line.size()) return rest;
+  const size_t tag_end = rest.find("] ");
+  return rest.starts_with('[') && tag_end != std::string::npos ? rest.substr(tag_end + 2) : rest;
+}
+
 // The text's lines, without their line ends.
 inline std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> lines;
@@ -68,6 +77,12 @@ class LogCapture {
     std::vector<std::string> lines;
     for (const std::string& line : SplitLines(Raw())) lines.push_back(WithoutLogTime(line));
     return lines;
+  }
+  // The same lines as messages alone, without their level tags.
+  std::vector<std::string> Messages() const {
+    std::vector<std::string> messages;
+    for (const std::string& line : SplitLines(Raw())) messages.push_back(LogMessage(line));
+    return messages;
   }
   // The bytes written since the capture began.
   std::string Raw() const { return ReadFile(path_).substr(start_); }

@@ -2,7 +2,9 @@
 // Fixtures shared by the log-file writer tests.
 
 #include <chrono>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "platform/clock.h"
 #include "tempFolder.h"
@@ -18,5 +20,11 @@ inline const std::string kFirstBackup = "norvex_mail_notification-2024-03-05T06-
 
 using testsupport::ReadFile;
 using testsupport::WriteFile;
+
+// The names in the folder, as a set to compare with.
+inline std::set<std::string> NamesIn(const testsupport::TempFolder& folder) {
+  const std::vector<std::string> names = folder.Names();
+  return {names.begin(), names.end()};
+}
 
 }  // namespace fileWriterTest

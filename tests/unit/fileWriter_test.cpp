@@ -38,11 +38,7 @@ class FileWriterTest : public ::testing::Test {
     return std::make_unique<logger::FileWriter>(options);
   }
 
-  std::set<std::string> Names() const {
-    std::set<std::string> names;
-    for (auto& e : fs::directory_iterator(dir_)) names.insert(e.path().filename().string());
-    return names;
-  }
+  std::set<std::string> Names() const { return NamesIn(folder_); }
 
   testsupport::TempFolder folder_{"norvex_fw_"};
   fs::path dir_ = folder_.dir(), log_ = dir_ / kLogName;

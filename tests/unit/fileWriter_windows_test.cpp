@@ -42,11 +42,7 @@ class FileWriterWindowsTest : public ::testing::Test {
     options.now = [] { return kRotationTime; };
     return options;
   }
-  std::set<std::string> Names() const {
-    std::set<std::string> names;
-    for (auto& e : fs::directory_iterator(dir_)) names.insert(e.path().filename().string());
-    return names;
-  }
+  std::set<std::string> Names() const { return NamesIn(folder_); }
 
   testsupport::TempFolder folder_{"norvex_fww_"};
   fs::path dir_ = folder_.dir(), log_ = dir_ / kLogName;

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "envGuard.h"
+#include "runCheck.h"
 #include "tempFolder.h"
 #include "base/stopDeadline.h"
 #include "platform/platform.h"
@@ -84,16 +85,7 @@ TEST_F(ProcessPosix, RunsAndCollectsBothStreams) {
     Tool(c.body);
     platform::SetEnv("PATH", dir_.string() + ":/usr/bin:/bin");
     platform::RunOutput run = platform::RunProgram("norvexctl", c.args, c.limits);
-    if (c.error.empty()) {
-      EXPECT_FALSE(run.error) << run.error->message;
-    } else {
-      ASSERT_TRUE(run.error);
-      EXPECT_EQ(run.error->message, c.error);
-    }
-    if (c.out) {
-      EXPECT_EQ(run.out, *c.out);
-    }
-    EXPECT_EQ(run.err, c.err);
+    ASSERT_NO_FATAL_FAILURE(testsupport::ExpectRun(run, c.error, c.out, c.err));
   }
 }
 

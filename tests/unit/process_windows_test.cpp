@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "envGuard.h"
+#include "runCheck.h"
 #include "tempFolder.h"
 #include "core/eventHandle.h"
 #include "platform/platform.h"
@@ -90,16 +91,7 @@ TEST_F(ProcessWindows, RunsAndCollectsBothStreams) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.front() + (c.args.size() > 1 ? " " + c.args[1] : ""));
     platform::RunOutput run = platform::RunProgram("norvexctl", c.args, c.limits);
-    if (c.error.empty()) {
-      EXPECT_FALSE(run.error) << run.error->message;
-    } else {
-      ASSERT_TRUE(run.error);
-      EXPECT_EQ(run.error->message, c.error);
-    }
-    if (c.out) {
-      EXPECT_EQ(run.out, *c.out);
-    }
-    EXPECT_EQ(run.err, c.err);
+    ASSERT_NO_FATAL_FAILURE(testsupport::ExpectRun(run, c.error, c.out, c.err));
   }
 }
 
