@@ -12,15 +12,20 @@ namespace platform {
 
 class Listener {
  public:
-  virtual ~Listener() = default;
-  virtual int Port() const = 0;
-  // The next connection's socket, for a stream of the caller's making.
-  virtual norvex::Result<sock::Handle> AcceptSocket(Deadline deadline) = 0;
-  norvex::Result<std::unique_ptr<Stream>> Accept(Deadline deadline) {
-    auto socket = AcceptSocket(deadline);
-    if (!socket) return std::unexpected(socket.error());
-    return sock::NewStream(*socket);
-  }
+  Listener(sock::Handle socket, int port) : socket_(socket), port_(port) {}
+  ~Listener();
+  Listener(const Listener&) = delete;
+  Listener& operator=(const Listener&) = delete;
+
+  int Port() const { return port_; }
+  // The next connection's socket (non-blocking, not inherited), for a stream
+  // of the caller's making.
+  norvex::Result<sock::Handle> AcceptSocket(Deadline deadline);
+  norvex::Result<std::unique_ptr<Stream>> Accept(Deadline deadline);
+
+ private:
+  sock::Handle socket_;
+  int port_;
 };
 
 norvex::Result<std::unique_ptr<Listener>> ListenLoopback(bool ipv6 = false);

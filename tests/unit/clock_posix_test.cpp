@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/mailSender.h"
+#include "envGuard.h"
 #include "platform/clock.h"
 
 namespace {
@@ -15,14 +16,8 @@ namespace {
 // Sets TZ for one test and puts the old value back.
 class LocalZone : public ::testing::Test {
  protected:
-  void SetUp() override {
-    if (const char* tz = getenv("TZ")) saved_ = tz;
-  }
   void TearDown() override {
-    if (saved_)
-      setenv("TZ", saved_->c_str(), 1);
-    else
-      unsetenv("TZ");
+    tz_.reset();
     tzset();
   }
   static void Use(const char* zone) {
@@ -31,7 +26,7 @@ class LocalZone : public ::testing::Test {
   }
 
  private:
-  std::optional<std::string> saved_;
+  std::optional<testsupport::EnvGuard> tz_{std::in_place, "TZ"};
 };
 
 TEST_F(LocalZone, EpochZeroEastOfUtc) {

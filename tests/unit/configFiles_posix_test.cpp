@@ -7,14 +7,14 @@
 
 #include <gtest/gtest.h>
 
-#include "configTestSupport.h"
+#include "logCapture.h"
 #include "core/configParser.h"
 #include "core/latestEventId.h"
 
 namespace {
 
-using configtest::LogCapture;
-using configtest::TempDir;
+using testsupport::LogCapture;
+using testsupport::TempFolder;
 using Texts = std::vector<std::string>;
 
 // Files may grow to `bytes` only while it lives; a write beyond fails with
@@ -45,7 +45,7 @@ mode_t CurrentUmask() {
 }
 
 TEST(AtomicReplacePosix, WriteCutShortKeepsTheOldFile) {
-  TempDir dir;
+  TempFolder dir;
   const std::string old_content = R"({"MdEventId":-1,"EventId":41})";
   dir.Write("latest_event_id", old_content);
   norvex::Status err;
@@ -61,7 +61,7 @@ TEST(AtomicReplacePosix, WriteCutShortKeepsTheOldFile) {
 }
 
 TEST(AtomicReplacePosix, ReplacementKeepsTheAccessRights) {
-  TempDir dir;
+  TempFolder dir;
   core::UpdateLatestEventId({-1, 1}, dir.path());
   struct stat st {};
   ASSERT_EQ(::stat(dir.Path("latest_event_id").c_str(), &st), 0);
@@ -75,7 +75,7 @@ TEST(AtomicReplacePosix, ReplacementKeepsTheAccessRights) {
 }
 
 TEST(LoadConfigurationPosix, UnreadableFileGivesThePlatformText) {
-  TempDir dir;
+  TempFolder dir;
   LogCapture log;
   // Found like any file, but every read of it fails.
   ASSERT_EQ(::symlink("/proc/self/mem", dir.Path("corvane.toml").c_str()), 0);
@@ -87,7 +87,7 @@ TEST(LoadConfigurationPosix, UnreadableFileGivesThePlatformText) {
 }
 
 TEST(LatestEventIdPosix, UnreadableFileGivesThePlatformText) {
-  TempDir dir;
+  TempFolder dir;
   LogCapture log;
   ASSERT_EQ(::symlink("/proc/self/mem", dir.Path("latest_event_id").c_str()), 0);
   EXPECT_EQ(core::LoadLatestEventId(dir.path()), core::LatestEventId{});

@@ -7,14 +7,14 @@
 #include <memory>
 #include <thread>
 
-#include "configTestSupport.h"
+#include "logCapture.h"
 #include "core/configParser.h"
 #include "core/latestEventId.h"
 
 namespace {
 
-using configtest::LogCapture;
-using configtest::TempDir;
+using testsupport::LogCapture;
+using testsupport::TempFolder;
 using Texts = std::vector<std::string>;
 
 // Holds `path` open with the given sharing, as an editor or a backup tool might.
@@ -37,7 +37,7 @@ class HeldOpen {
 };
 
 TEST(AtomicReplaceWindows, FailedRenameKeepsTheOldFile) {
-  TempDir dir;
+  TempFolder dir;
   const std::string old_content = R"({"MdEventId":-1,"EventId":41})";
   dir.Write("latest_event_id", old_content);
   LogCapture log;
@@ -59,7 +59,7 @@ TEST(AtomicReplaceWindows, FailedRenameKeepsTheOldFile) {
 // A scanner that lets go of the old file within a moment does not cost the
 // progress write.
 TEST(AtomicReplaceWindows, ABriefHoldIsWaitedOut) {
-  TempDir dir;
+  TempFolder dir;
   dir.Write("latest_event_id", R"({"MdEventId":-1,"EventId":41})");
   LogCapture log;
   auto reader = std::make_unique<HeldOpen>(dir.Path("latest_event_id"), GENERIC_READ,
@@ -76,7 +76,7 @@ TEST(AtomicReplaceWindows, ABriefHoldIsWaitedOut) {
 }
 
 TEST(LoadConfigurationWindows, LockedFileGivesThePlatformText) {
-  TempDir dir;
+  TempFolder dir;
   dir.Write("corvane.toml", "[smtp.settings]\nport = 587\n");
   LogCapture log;
   {

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "configTestSupport.h"
+#include "logCapture.h"
 
 namespace {
 
-using configtest::LogCapture;
-using configtest::TempDir;
+using testsupport::LogCapture;
+using testsupport::TempFolder;
 using Texts = std::vector<std::string>;
 using namespace std::string_literals;
 
@@ -307,7 +307,7 @@ void ExpectFallbacks(const core::MailConfiguration& config) {
 }
 
 TEST(LoadConfiguration, ReadsTheSevenKeys) {
-  TempDir dir;
+  TempFolder dir;
   LogCapture log;
   dir.Write("corvane.toml", kFullFile);
   core::MailConfiguration config = core::LoadConfiguration(dir.path());
@@ -322,7 +322,7 @@ TEST(LoadConfiguration, ReadsTheSevenKeys) {
 }
 
 TEST(LoadConfiguration, MissingFileIsLoggedWithTheFolderQuoted) {
-  TempDir dir;
+  TempFolder dir;
   LogCapture log;
   const std::string missing = dir.Path("missing");
   ExpectFallbacks(core::LoadConfiguration(missing));
@@ -354,7 +354,7 @@ TEST(LoadConfiguration, NotFoundTextQuotesTheFolderList) {
 }
 
 TEST(LoadConfiguration, EmptyFileIsAValidDocument) {
-  TempDir dir;
+  TempFolder dir;
   LogCapture log;
   dir.Write("corvane.toml", "");
   ExpectFallbacks(core::LoadConfiguration(dir.path()));
@@ -439,7 +439,7 @@ TEST(LoadConfiguration, ReadsUtf8AndUtf16WithTheirMarksAndNamesOtherEncodings) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    TempDir dir;
+    TempFolder dir;
     LogCapture log;
     const std::string path = dir.Write("corvane.toml", c.bytes);
     core::MailConfiguration config = core::LoadConfiguration(dir.path());
@@ -464,7 +464,7 @@ TEST(LoadConfiguration, ReadsUtf8AndUtf16WithTheirMarksAndNamesOtherEncodings) {
 }
 
 TEST(LoadConfiguration, PartlyValidFileLeavesNothing) {
-  TempDir dir;
+  TempFolder dir;
   LogCapture log;
   dir.Write("corvane.toml", std::string(kFullFile) + "\n[smtp.auth]\n");
   ExpectFallbacks(core::LoadConfiguration(dir.path()));
@@ -496,7 +496,7 @@ TEST(LoadConfiguration, CandidateNamesAreTriedInOrder) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.read);
-    TempDir dir;
+    TempFolder dir;
     for (const char* name : c.files) dir.Write(name, std::string("name = '") + name + "'");
     for (const char* name : c.folders)
       ASSERT_FALSE(platform::MakeDirectories(dir.Path(name), 0755));
@@ -508,7 +508,7 @@ TEST(LoadConfiguration, CandidateNamesAreTriedInOrder) {
 }
 
 TEST(LoadConfiguration, LongerNameIsParsedAsToml) {
-  TempDir dir;
+  TempFolder dir;
   LogCapture log;
   dir.Write("corvane.toml", kFullFile);
   dir.Write("corvane.toml.json", R"({"smtp": {"settings": {"port": 25}}})");
@@ -523,7 +523,7 @@ class ConfigModified : public ::testing::Test {
  protected:
   void SetUp() override { core::modifiedtime = 0; }
   void TearDown() override { core::modifiedtime = 0; }
-  TempDir dir_;
+  TempFolder dir_;
   LogCapture log_;
 };
 

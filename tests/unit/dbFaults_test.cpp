@@ -5,11 +5,11 @@
 #include <sqlite3.h>
 
 #include <filesystem>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "core/dbHandle.h"
+#include "tempFolder.h"
 
 namespace {
 
@@ -145,16 +145,12 @@ struct FaultVfs {
 class EventDatabaseFaults : public testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("norvex-dbfaults-" + std::to_string(std::random_device{}()));
-    fs::create_directories(dir_);
     FaultVfs::Register();
   }
   void TearDown() override {
     FaultVfs::Heal();
     core::CloseDB();
     FaultVfs::Unregister();
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
   }
   std::string Path() const { return (dir_ / "mdEvents.db").string(); }
 
@@ -182,7 +178,8 @@ class EventDatabaseFaults : public testing::Test {
     sqlite3_close(c);
   }
 
-  fs::path dir_;
+  testsupport::TempFolder folder_{"norvex-dbfaults-"};
+  fs::path dir_ = folder_.dir();
 };
 
 // Each failing call ends InitDB with SQLite's error as the cause; once the

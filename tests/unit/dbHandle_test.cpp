@@ -7,8 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
+
+#include "tempFolder.h"
 
 namespace {
 
@@ -16,17 +17,9 @@ namespace fs = std::filesystem;
 
 class EventDatabase : public testing::Test {
  protected:
-  void SetUp() override {
-    // CTest runs each test in a process of its own, in parallel: every one
-    // needs a folder of its own.
-    dir_ = fs::temp_directory_path() / ("norvex-db-" + std::to_string(std::random_device{}()));
-    fs::create_directories(dir_);
-  }
   void TearDown() override {
     core::CloseDB();
     for (sqlite3* c : others_) sqlite3_close(c);
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
   }
   std::string Path(const char* name = "mdEvents.db") const { return (dir_ / name).string(); }
 
@@ -53,7 +46,8 @@ class EventDatabase : public testing::Test {
     return out;
   }
 
-  fs::path dir_;
+  testsupport::TempFolder folder_{"norvex-db-"};
+  fs::path dir_ = folder_.dir();
   std::vector<sqlite3*> others_;
 };
 

@@ -2,7 +2,9 @@
 // the whole retrieval with a real stand-in tool (a shell script on Linux, a
 // batch file on Windows) found on PATH.
 
-#include "env.h"
+#include "envGuard.h"
+#include "logCapture.h"
+#include "tempFolder.h"
 #include "core/eventHandle.h"
 
 #include <cmath>
@@ -31,76 +33,10 @@ using core::EventResult;
 
 bool OnWindows() { return platform::kPathSeparator == '\\'; }
 
-fs::path FreshDir(const char* what) {
-  fs::path dir = fs::temp_directory_path() /
-                 (std::string("norvex-") + what + "-" + std::to_string(std::random_device{}()));
-  fs::create_directories(dir);
-  return dir;
-}
-
-// Puts an environment variable back when the test ends.
-class EnvGuard {
+// Debug lines included: the retrieval logs the tool's output at that level.
+class LogCapture : public testsupport::LogCapture {
  public:
-  explicit EnvGuard(std::string name) : name_(std::move(name)), old_(platform::GetEnv(name_)) {}
-  ~EnvGuard() {
-    if (old_) (void)platform::SetEnv(name_, *old_);
-    else (void)platform::UnsetEnv(name_);
-  }
-  const std::optional<std::string>& old() const { return old_; }
-
- private:
-  std::string name_;
-  std::optional<std::string> old_;
-};
-
-// Sends the log file to a temporary folder, debug lines included, and reads
-// it back without the time stamps.
-class LogCapture {
- public:
-  LogCapture() : dir_(FreshDir("events-log")) {
-    // The log file's folder comes from TREVALON_HOME on Linux and from the
-    // Program Files folder on Windows.
-    (void)platform::SetEnv("TREVALON_HOME", dir_.string());
-    platform::SetProgramFilesForTesting(dir_.string());
-    fs::create_directories(dir_ / "logs");
-    fs::create_directories(dir_ / "Trevalon" / "logs");
-    logger::New();
-    logger::FileLogLvl = logger::DebugLevel;
-    path_ = platform::LogFilePath();
-  }
-  ~LogCapture() {
-    Restore("TREVALON_HOME", home_);
-    platform::SetProgramFilesForTesting(std::nullopt);
-    logger::New();
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-
-  // "[LEVEL] message" per line; a message's own line end gives an empty line.
-  std::vector<std::string> Lines() const {
-    std::ifstream in(path_, std::ios::binary);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) {
-      if (auto end = line.find("] "); line.starts_with("[") && end != line.npos)
-        line.erase(0, end + 2);
-      lines.push_back(line);
-    }
-    return lines;
-  }
-  std::string Raw() const {
-    std::ifstream in(path_, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-
- private:
-  static void Restore(const std::string& name, const std::optional<std::string>& value) {
-    if (value) (void)platform::SetEnv(name, *value);
-    else (void)platform::UnsetEnv(name);
-  }
-
-  std::optional<std::string> home_ = platform::GetEnv("TREVALON_HOME");
-  fs::path dir_;
-  std::string path_;
+  LogCapture() : testsupport::LogCapture(Level::kDebug) {}
 };
 
 std::vector<EventResult> WithIds(std::initializer_list<int64_t> ids) {
@@ -569,15 +505,9 @@ TEST(EventDecoding, PieceBoundariesChangeNothing) {
 class Retrieval : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = FreshDir("events-tool");
     const char sep = OnWindows() ? ';' : ':';
     (void)platform::SetEnv("PATH", dir_.string() + sep + path_.old().value_or(""));
   }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-
   void Tool(const std::string& out, int code = 0, const std::string& err = "") {
     std::ofstream(dir_ / "out.txt", std::ios::binary) << out;
     std::ofstream(dir_ / "err.txt", std::ios::binary) << err;
@@ -618,8 +548,9 @@ class Retrieval : public ::testing::Test {
     return calls;
   }
 
-  EnvGuard path_{"PATH"};
-  fs::path dir_;
+  testsupport::EnvGuard path_{"PATH"};
+  testsupport::TempFolder folder_{"norvex-events-tool-"};
+  fs::path dir_ = folder_.dir();
 };
 
 TEST_F(Retrieval, SeverityPicksTheArguments) {

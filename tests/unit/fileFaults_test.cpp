@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "configTestSupport.h"
+#include "logCapture.h"
 #include "core/latestEventId.h"
 #include "failFileCalls.h"
 #include "logger/fileWriter.h"
@@ -14,8 +14,8 @@
 
 namespace {
 
-using configtest::LogCapture;
-using configtest::TempDir;
+using testsupport::LogCapture;
+using testsupport::TempFolder;
 using Texts = std::vector<std::string>;
 using FailCalls = testsupport::FailFileCalls;
 const testsupport::FaultErrors& kErr = testsupport::kFaultErrors;
@@ -36,7 +36,7 @@ TEST(ProgressWriteFaults, EachFailedStepKeepsTheRecordAndLogsIt) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.call);
-    TempDir dir;
+    TempFolder dir;
     dir.Write("latest_event_id", kRecorded);
     LogCapture log;
     {
@@ -72,7 +72,7 @@ TEST(LogWriterFaults, EachFailedStepLosesTheLineOnly) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.call);
-    TempDir dir;
+    TempFolder dir;
     const std::string path = dir.Path("notifier.log");
     if (c.existing) dir.Write("notifier.log", std::string(90, 'x') + "\n");
     logger::FileWriter writer({.path = path, .max_size = 100, .max_backups = 0, .now = {}});
@@ -90,7 +90,7 @@ TEST(LogWriterFaults, EachFailedStepLosesTheLineOnly) {
 
 // A backup that cannot be deleted stays; the writer goes on.
 TEST(LogWriterFaults, FailedCleanupKeepsTheBackupAndWriting) {
-  TempDir dir;
+  TempFolder dir;
   const std::string path = dir.Path("notifier.log");
   int64_t tick = 0;  // backup names a second apart
   logger::FileWriter writer({.path = path, .max_size = 12, .max_backups = 1, .now = [&] {

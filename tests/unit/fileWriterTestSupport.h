@@ -2,13 +2,12 @@
 // Fixtures shared by the log-file writer tests.
 
 #include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <set>
 #include <string>
-#include <string_view>
+#include <vector>
 
 #include "platform/clock.h"
+#include "tempFolder.h"
 
 namespace fileWriterTest {
 
@@ -19,16 +18,13 @@ inline const std::string kLogName = "norvex_mail_notification.log";
 inline const platform::SystemTime kRotationTime = platform::FromUnixSeconds(1709618829) + 42ms;
 inline const std::string kFirstBackup = "norvex_mail_notification-2024-03-05T06-07-09.042.log";
 
-inline std::string ReadAll(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using testsupport::ReadFile;
+using testsupport::WriteFile;
 
-inline void WriteAll(const std::filesystem::path& p, std::string_view data) {
-  std::ofstream out(p, std::ios::binary | std::ios::trunc);
-  out << data;
+// The names in the folder, as a set to compare with.
+inline std::set<std::string> NamesIn(const testsupport::TempFolder& folder) {
+  const std::vector<std::string> names = folder.Names();
+  return {names.begin(), names.end()};
 }
 
 }  // namespace fileWriterTest

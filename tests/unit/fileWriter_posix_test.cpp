@@ -10,7 +10,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <thread>
 
@@ -33,18 +32,8 @@ mode_t Mode(const fs::path& p) {
 
 class FileWriterPosixTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::random_device rd;
-    dir_ = fs::temp_directory_path() / ("norvex_fwp_" + std::to_string(rd()));
-    fs::create_directories(dir_);
-    log_ = dir_ / kLogName;
-    old_umask_ = ::umask(022);
-  }
-  void TearDown() override {
-    ::umask(old_umask_);
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
+  void SetUp() override { old_umask_ = ::umask(022); }
+  void TearDown() override { ::umask(old_umask_); }
   logger::FileWriterOptions Options(const fs::path& log, uint64_t max_size) {
     logger::FileWriterOptions options;
     options.path = log.string();
@@ -53,7 +42,8 @@ class FileWriterPosixTest : public ::testing::Test {
     return options;
   }
 
-  fs::path dir_, log_;
+  testsupport::TempFolder folder_{"norvex_fwp_"};
+  fs::path dir_ = folder_.dir(), log_ = dir_ / kLogName;
   mode_t old_umask_ = 022;
 };
 
@@ -72,7 +62,7 @@ TEST_F(FileWriterPosixTest, PermissionBits) {
   ASSERT_EQ(::chmod(log.c_str(), 0600), 0);
   logger::FileWriter writer(Options(log, 100));
   ASSERT_EQ(writer.Write(std::string(99, 'y')), std::nullopt);
-  EXPECT_EQ(ReadAll(log.parent_path() / kFirstBackup), "x\n");
+  EXPECT_EQ(ReadFile(log.parent_path() / kFirstBackup), "x\n");
   EXPECT_EQ(Mode(log), 0600u);
 }
 
@@ -88,7 +78,7 @@ TEST_F(FileWriterPosixTest, OpeningFailuresAreReportedAndRetried) {
   }
   fs::create_directory(dir_ / "missing");
   ASSERT_EQ(writer.Write("x\n"), std::nullopt);
-  EXPECT_EQ(ReadAll(dir_ / "missing" / "target.log"), "x\n");
+  EXPECT_EQ(ReadFile(dir_ / "missing" / "target.log"), "x\n");
 }
 
 TEST_F(FileWriterPosixTest, LogsFolderReplacedByAFile) {
@@ -96,7 +86,7 @@ TEST_F(FileWriterPosixTest, LogsFolderReplacedByAFile) {
   logger::FileWriter writer(Options(log, 10));
   ASSERT_EQ(writer.Write("0123456789"), std::nullopt);
   fs::rename(logs, dir_ / "moved");
-  WriteAll(logs, "not a folder");
+  WriteFile(logs, "not a folder");
 
   auto err = writer.Write("next");  // rotates
   ASSERT_TRUE(err);
@@ -105,7 +95,7 @@ TEST_F(FileWriterPosixTest, LogsFolderReplacedByAFile) {
   err = writer.Write("next");  // opens anew
   ASSERT_TRUE(err);
   EXPECT_EQ(err->message, "error getting log file info: stat " + log.string() + ": Not a directory");
-  EXPECT_EQ(ReadAll(dir_ / "moved" / kLogName), "0123456789");
+  EXPECT_EQ(ReadFile(dir_ / "moved" / kLogName), "0123456789");
 }
 
 // Runs `body` in a child process as an unprivileged user (when this one is
@@ -125,7 +115,7 @@ int RunUnprivileged(Body body) {
 // Root's writes ignore permission bits, so the read-only case runs as nobody.
 TEST_F(FileWriterPosixTest, ReadOnlyLogFileIsMovedAside) {
   ASSERT_EQ(::chmod(dir_.c_str(), 0777), 0);
-  WriteAll(log_, "old\n");
+  WriteFile(log_, "old\n");
   ASSERT_EQ(::chmod(log_.c_str(), 0444), 0);
   const int status = RunUnprivileged([&] {
     logger::FileWriter writer(Options(log_, 1000));
@@ -134,8 +124,8 @@ TEST_F(FileWriterPosixTest, ReadOnlyLogFileIsMovedAside) {
     return 0;
   });
   ASSERT_EQ(status, 0);
-  EXPECT_EQ(ReadAll(dir_ / kFirstBackup), "old\n");
-  EXPECT_EQ(ReadAll(log_), "new\nmore\n");
+  EXPECT_EQ(ReadFile(dir_ / kFirstBackup), "old\n");
+  EXPECT_EQ(ReadFile(log_), "new\nmore\n");
   EXPECT_EQ(Mode(log_), 0444u);
 }
 
@@ -144,7 +134,7 @@ TEST_F(FileWriterPosixTest, ReadOnlyLogFileIsMovedAside) {
 // or break the end.
 TEST_F(FileWriterPosixTest, ProcessEndsWhileTheWriterLives) {
   for (int i = 0; i < 10; ++i)
-    WriteAll(dir_ / fmt::format("norvex_mail_notification-2024-01-{:02}T00-00-00.000.log", i + 1), "x");
+    WriteFile(dir_ / fmt::format("norvex_mail_notification-2024-01-{:02}T00-00-00.000.log", i + 1), "x");
   pid_t pid = ::fork();
   if (pid == 0) {
     static logger::FileWriter* writer = nullptr;  // reachable to the end, as the logger's
@@ -156,7 +146,7 @@ TEST_F(FileWriterPosixTest, ProcessEndsWhileTheWriterLives) {
   ASSERT_EQ(::waitpid(pid, &status, 0), pid);
   ASSERT_TRUE(WIFEXITED(status)) << status;
   EXPECT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_EQ(ReadAll(log_), "Started\n");
+  EXPECT_EQ(ReadFile(log_), "Started\n");
 }
 
 // Two processes writing to one log file at once, the first having created
@@ -196,7 +186,7 @@ TEST_F(FileWriterPosixTest, TwoProcessesWritingAtOnceLoseNoLine) {
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   }
-  std::istringstream in(ReadAll(log_));
+  std::istringstream in(ReadFile(log_));
   int next[2] = {0, 0};
   for (std::string line; std::getline(in, line);) {
     ASSERT_EQ(line.size(), 18u) << line;
@@ -230,8 +220,8 @@ TEST_F(FileWriterPosixTest, APartlyWrittenLineCountsTowardsTheMaximum) {
   ASSERT_EQ(::waitpid(pid, &status, 0), pid);
   ASSERT_TRUE(WIFEXITED(status)) << status;
   ASSERT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_EQ(ReadAll(dir_ / kFirstBackup).size(), 100u);
-  EXPECT_EQ(ReadAll(log_), std::string(9, 'd') + "\n");
+  EXPECT_EQ(ReadFile(dir_ / kFirstBackup).size(), 100u);
+  EXPECT_EQ(ReadFile(log_), std::string(9, 'd') + "\n");
 }
 
 }  // namespace

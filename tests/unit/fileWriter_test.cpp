@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <random>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -24,20 +23,8 @@ using namespace fileWriterTest;
 
 class FileWriterTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::random_device rd;
-    dir_ = fs::temp_directory_path() / ("norvex_fw_" + std::to_string(rd()));
-    fs::create_directories(dir_);
-    log_ = dir_ / kLogName;
-    ticks_ = 0;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    // Read-only files can't be deleted on Windows.
-    for (auto& e : fs::recursive_directory_iterator(dir_, ec))
-      fs::permissions(e.path(), fs::perms::owner_write, fs::perm_options::add, ec);
-    fs::remove_all(dir_, ec);
-  }
+  void SetUp() override { ticks_ = 0; }
+  void TearDown() override { folder_.Clear(); }
 
   // A writer on log_ whose clock moves on by a millisecond at each rotation,
   // starting at kRotationTime.
@@ -51,13 +38,10 @@ class FileWriterTest : public ::testing::Test {
     return std::make_unique<logger::FileWriter>(options);
   }
 
-  std::set<std::string> Names() const {
-    std::set<std::string> names;
-    for (auto& e : fs::directory_iterator(dir_)) names.insert(e.path().filename().string());
-    return names;
-  }
+  std::set<std::string> Names() const { return NamesIn(folder_); }
 
-  fs::path dir_, log_;
+  testsupport::TempFolder folder_{"norvex_fw_"};
+  fs::path dir_ = folder_.dir(), log_ = dir_ / kLogName;
   std::atomic<int> ticks_{0};
 };
 
@@ -80,7 +64,7 @@ TEST_F(FileWriterTest, MissingFoldersAreCreatedAtTheFirstLine) {
   auto writer = MakeWriter(1000, 7, log.string());
   ASSERT_EQ(writer->Write("first\n"), std::nullopt);
   ASSERT_EQ(writer->Write("second\n"), std::nullopt);
-  EXPECT_EQ(ReadAll(log), "first\nsecond\n");
+  EXPECT_EQ(ReadFile(log), "first\nsecond\n");
 }
 
 // On the first line the existing file is rotated when the line would bring it
@@ -96,16 +80,16 @@ TEST_F(FileWriterTest, FirstLineRotatesWhenItWouldReachTheMaximum) {
     SetUp();
     const std::string old(10'000 - 600, 'o');
     const std::string line = std::string(c.line - 1, 'n') + "\n";
-    WriteAll(log_, old);
+    WriteFile(log_, old);
     auto writer = MakeWriter(10'000);
     ASSERT_EQ(writer->Write(line), std::nullopt);
     if (c.rotates) {
       EXPECT_EQ(Names(), (std::set<std::string>{kLogName, kFirstBackup}));
-      EXPECT_EQ(ReadAll(dir_ / kFirstBackup), old);
-      EXPECT_EQ(ReadAll(log_), line);
+      EXPECT_EQ(ReadFile(dir_ / kFirstBackup), old);
+      EXPECT_EQ(ReadFile(log_), line);
     } else {
       EXPECT_EQ(Names(), std::set<std::string>{kLogName});
-      EXPECT_EQ(ReadAll(log_), old + line);
+      EXPECT_EQ(ReadFile(log_), old + line);
     }
   }
 }
@@ -118,12 +102,12 @@ TEST_F(FileWriterTest, LaterLineMayFillTheFileExactly) {
   ASSERT_EQ(writer->Write(b), std::nullopt);
   ASSERT_EQ(writer->Write(c), std::nullopt);
   EXPECT_EQ(Names(), std::set<std::string>{kLogName});
-  EXPECT_EQ(ReadAll(log_), a + b + c);
+  EXPECT_EQ(ReadFile(log_), a + b + c);
 
   ASSERT_EQ(writer->Write("d"), std::nullopt);
   EXPECT_EQ(Names(), (std::set<std::string>{kLogName, kFirstBackup}));
-  EXPECT_EQ(ReadAll(dir_ / kFirstBackup), a + b + c);
-  EXPECT_EQ(ReadAll(log_), "d");
+  EXPECT_EQ(ReadFile(dir_ / kFirstBackup), a + b + c);
+  EXPECT_EQ(ReadFile(log_), "d");
 }
 
 TEST_F(FileWriterTest, LineLongerThanTheMaximumIsRefused) {
@@ -136,7 +120,7 @@ TEST_F(FileWriterTest, LineLongerThanTheMaximumIsRefused) {
   auto err = writer.Write(huge);
   ASSERT_TRUE(err);
   EXPECT_EQ(err->message, "write length 104857601 exceeds maximum file size 104857600");
-  EXPECT_EQ(ReadAll(log_), "kept\n");
+  EXPECT_EQ(ReadFile(log_), "kept\n");
   EXPECT_EQ(Names(), std::set<std::string>{kLogName});
 
   // A line of exactly the maximum is no error.
@@ -155,9 +139,9 @@ TEST_F(FileWriterTest, RotationsKeepTheNewestBackups) {
   const std::string third = "norvex_mail_notification-2024-03-05T06-07-09.044.log";
   const std::string fourth = "norvex_mail_notification-2024-03-05T06-07-09.045.log";
   EXPECT_EQ(Names(), (std::set<std::string>{kLogName, third, fourth}));
-  EXPECT_EQ(ReadAll(dir_ / third), std::string(10, 'c'));
-  EXPECT_EQ(ReadAll(dir_ / fourth), std::string(10, 'd'));
-  EXPECT_EQ(ReadAll(log_), std::string(10, 'e'));
+  EXPECT_EQ(ReadFile(dir_ / third), std::string(10, 'c'));
+  EXPECT_EQ(ReadFile(dir_ / fourth), std::string(10, 'd'));
+  EXPECT_EQ(ReadFile(log_), std::string(10, 'e'));
 }
 
 TEST_F(FileWriterTest, CleanupDeletesOnlyTheOldestBackups) {
@@ -187,8 +171,8 @@ TEST_F(FileWriterTest, CleanupDeletesOnlyTheOldestBackups) {
        })
     kept.insert(name);
   for (const auto& name : kept)
-    if (name != kLogName) WriteAll(dir_ / name, "x");
-  for (const auto& name : deleted) WriteAll(dir_ / name, "x");
+    if (name != kLogName) WriteFile(dir_ / name, "x");
+  for (const auto& name : deleted) WriteFile(dir_ / name, "x");
   // Folders are never backups.
   fs::create_directory(dir_ / (stem + "1999-01-01T00-00-00.000.log"));
   kept.insert(stem + "1999-01-01T00-00-00.000.log");
@@ -207,7 +191,7 @@ TEST_F(FileWriterTest, NoCleanupLimitKeepsEveryBackup) {
 }
 
 TEST_F(FileWriterTest, FailedRotationIsRetriedAtTheNextLine) {
-  WriteAll(log_, std::string(95, 'o'));
+  WriteFile(log_, std::string(95, 'o'));
   // A folder in the way of the backup name makes the rename fail.
   fs::create_directory(dir_ / kFirstBackup);
   fs::create_directory(dir_ / kFirstBackup / "keep");
@@ -223,18 +207,18 @@ TEST_F(FileWriterTest, FailedRotationIsRetriedAtTheNextLine) {
     EXPECT_TRUE(err->message.starts_with("can't rename log file: ")) << err->message;
     EXPECT_NE(err->message.find(kLogName), std::string::npos) << err->message;
   }
-  EXPECT_EQ(ReadAll(log_), std::string(95, 'o'));
+  EXPECT_EQ(ReadFile(log_), std::string(95, 'o'));
 
   fs::remove_all(dir_ / kFirstBackup);
   ASSERT_EQ(writer.Write("0123456789"), std::nullopt);
-  EXPECT_EQ(ReadAll(dir_ / kFirstBackup), std::string(95, 'o'));
-  EXPECT_EQ(ReadAll(log_), "0123456789");
+  EXPECT_EQ(ReadFile(dir_ / kFirstBackup), std::string(95, 'o'));
+  EXPECT_EQ(ReadFile(log_), "0123456789");
 }
 
 // Whether this process may write to a file whose owner-write bit is off
 // (a superuser may).
 bool PermissionBitsBind(const fs::path& p) {
-  WriteAll(p, "probe");
+  WriteFile(p, "probe");
   fs::permissions(p, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                   fs::perm_options::remove);
   const bool binds = !std::ofstream(p, std::ios::app);
@@ -245,15 +229,15 @@ bool PermissionBitsBind(const fs::path& p) {
 
 TEST_F(FileWriterTest, ReadOnlyLogFileIsMovedAside) {
   if (!PermissionBitsBind(dir_ / "probe")) GTEST_SKIP() << "permission bits don't bind this user";
-  WriteAll(log_, "old\n");
+  WriteFile(log_, "old\n");
   fs::permissions(log_, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                   fs::perm_options::remove);
   auto writer = MakeWriter(1000);
   ASSERT_EQ(writer->Write("new\n"), std::nullopt);
   ASSERT_EQ(writer->Write("more\n"), std::nullopt);
   EXPECT_EQ(Names(), (std::set<std::string>{kLogName, kFirstBackup}));
-  EXPECT_EQ(ReadAll(dir_ / kFirstBackup), "old\n");
-  EXPECT_EQ(ReadAll(log_), "new\nmore\n");
+  EXPECT_EQ(ReadFile(dir_ / kFirstBackup), "old\n");
+  EXPECT_EQ(ReadFile(log_), "new\nmore\n");
   // The new file keeps the old one's permission bits.
   EXPECT_EQ(fs::status(log_).permissions() & fs::perms::owner_write, fs::perms::none);
 }
@@ -280,7 +264,7 @@ TEST_F(FileWriterTest, ConcurrentLinesNeverInterleave) {
   size_t files = 0;
   for (auto& e : fs::directory_iterator(dir_)) {
     ++files;
-    const std::string data = ReadAll(e.path());
+    const std::string data = ReadFile(e.path());
     EXPECT_LE(data.size(), 4096u);
     std::istringstream in(data);
     for (std::string line; std::getline(in, line);) {
@@ -304,14 +288,14 @@ TEST_F(FileWriterTest, TwoWritersOfOneFileLoseNoLine) {
     SCOPED_TRACE(rotated);
     fs::remove_all(dir_);
     fs::create_directories(dir_);
-    if (rotated) WriteAll(log_, std::string(97, 'x') + "\n");  // the first line rotates
+    if (rotated) WriteFile(log_, std::string(97, 'x') + "\n");  // the first line rotates
     auto first = MakeWriter(100);
     ASSERT_FALSE(first->Write("a1\n"));
     auto second = MakeWriter(100);
     ASSERT_FALSE(second->Write("b1\n"));
     ASSERT_FALSE(first->Write("a2\n"));
     ASSERT_FALSE(second->Write("b2\n"));
-    EXPECT_EQ(ReadAll(log_), "a1\nb1\na2\nb2\n") << testing::PrintToString(Names());
+    EXPECT_EQ(ReadFile(log_), "a1\nb1\na2\nb2\n") << testing::PrintToString(Names());
   }
 }
 

@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <set>
 #include <sstream>
 
@@ -31,17 +30,10 @@ void MakeReadOnly(const fs::path& p) {
 
 class FileWriterWindowsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::random_device rd;
-    dir_ = fs::temp_directory_path() / ("norvex_fww_" + std::to_string(rd()));
-    fs::create_directories(dir_);
-    log_ = dir_ / kLogName;
-  }
   void TearDown() override {
     std::error_code ec;
     for (auto& e : fs::directory_iterator(dir_, ec))
       SetFileAttributesW(e.path().wstring().c_str(), FILE_ATTRIBUTE_NORMAL);
-    fs::remove_all(dir_, ec);
   }
   logger::FileWriterOptions Options() {
     logger::FileWriterOptions options;
@@ -50,20 +42,17 @@ class FileWriterWindowsTest : public ::testing::Test {
     options.now = [] { return kRotationTime; };
     return options;
   }
-  std::set<std::string> Names() const {
-    std::set<std::string> names;
-    for (auto& e : fs::directory_iterator(dir_)) names.insert(e.path().filename().string());
-    return names;
-  }
+  std::set<std::string> Names() const { return NamesIn(folder_); }
 
-  fs::path dir_, log_;
+  testsupport::TempFolder folder_{"norvex_fww_"};
+  fs::path dir_ = folder_.dir(), log_ = dir_ / kLogName;
 };
 
 // The read-only attribute alone stops the append where Windows enforces it;
 // another program holding the file against writers (a viewer, say) does so
 // everywhere, Wine included.
 TEST_F(FileWriterWindowsTest, ReadOnlyLogFileIsMovedAside) {
-  WriteAll(log_, "old\n");
+  WriteFile(log_, "old\n");
   MakeReadOnly(log_);
   HANDLE viewer = CreateFileW(log_.wstring().c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE,
                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -75,8 +64,8 @@ TEST_F(FileWriterWindowsTest, ReadOnlyLogFileIsMovedAside) {
   }
   CloseHandle(viewer);
   EXPECT_EQ(Names(), (std::set<std::string>{kLogName, kFirstBackup}));
-  EXPECT_EQ(ReadAll(dir_ / kFirstBackup), "old\n");
-  EXPECT_EQ(ReadAll(log_), "new\nmore\n");
+  EXPECT_EQ(ReadFile(dir_ / kFirstBackup), "old\n");
+  EXPECT_EQ(ReadFile(log_), "new\nmore\n");
   EXPECT_TRUE(ReadOnly(log_));  // the bits carry over
 }
 
@@ -84,7 +73,7 @@ TEST_F(FileWriterWindowsTest, ReadOnlyBackupsAreCleanedUpToo) {
   std::set<std::string> kept = {kLogName};
   for (int day = 1; day <= 10; ++day) {
     const std::string name = fmt::format("norvex_mail_notification-2024-01-{:02}T12-00-00.000.log", day);
-    WriteAll(dir_ / name, "x");
+    WriteFile(dir_ / name, "x");
     MakeReadOnly(dir_ / name);
     if (day > 3) kept.insert(name);
   }

@@ -6,17 +6,17 @@
 #include <atomic>
 #include <thread>
 
-#include "configTestSupport.h"
+#include "logCapture.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-using configtest::LogCapture;
-using configtest::TempDir;
+using testsupport::LogCapture;
+using testsupport::TempFolder;
 using Texts = std::vector<std::string>;
 
 TEST(FileLock, OneHolderAtATime) {
-  TempDir dir;
+  TempFolder dir;
   const std::string path = dir.Path("x.lock");
   auto first = platform::TryLockFile(path);
   ASSERT_TRUE(first && *first);
@@ -30,7 +30,7 @@ TEST(FileLock, OneHolderAtATime) {
 }
 
 TEST(InstanceLock, ASecondInstanceWaitsLogsOnceAndTakesOver) {
-  TempDir dir;
+  TempFolder dir;
   LogCapture log;
   std::unique_ptr<platform::FileLock> first;
   ASSERT_TRUE(service::WaitForInstanceLock({}, dir.path(), first, 5ms));
@@ -53,7 +53,7 @@ TEST(InstanceLock, ASecondInstanceWaitsLogsOnceAndTakesOver) {
 }
 
 TEST(InstanceLock, AStopWhileWaitingEndsTheWait) {
-  TempDir dir;
+  TempFolder dir;
   LogCapture log;
   auto first = platform::TryLockFile(dir.Path("norvex_mail_notification.lock"));
   ASSERT_TRUE(first && *first);
@@ -70,7 +70,7 @@ TEST(InstanceLock, AStopWhileWaitingEndsTheWait) {
 }
 
 TEST(InstanceLock, AFolderThatCannotHoldTheLockIsLoggedAndPollingGoesOn) {
-  TempDir dir;
+  TempFolder dir;
   LogCapture log;
   std::unique_ptr<platform::FileLock> held;
   EXPECT_TRUE(service::WaitForInstanceLock({}, dir.Path("missing"), held, 5ms));

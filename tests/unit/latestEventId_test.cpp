@@ -9,13 +9,13 @@
 #include <tuple>
 #include <vector>
 
-#include "configTestSupport.h"
+#include "logCapture.h"
 #include "core/configParser.h"
 
 namespace {
 
-using configtest::LogCapture;
-using configtest::TempDir;
+using testsupport::LogCapture;
+using testsupport::TempFolder;
 using Texts = std::vector<std::string>;
 
 struct Decode {
@@ -143,7 +143,7 @@ TEST(LatestEventIdLoad, FileContentsAndTheirLogLines) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.content);
-    TempDir dir;
+    TempFolder dir;
     LogCapture log;
     dir.Write("latest_event_id", c.content);
     EXPECT_EQ(core::LoadLatestEventId(dir.path()), c.id);
@@ -152,7 +152,7 @@ TEST(LatestEventIdLoad, FileContentsAndTheirLogLines) {
 }
 
 TEST(LatestEventIdLoad, MissingFileOrFolder) {
-  TempDir dir;
+  TempFolder dir;
   LogCapture log;
   const std::string in_missing_folder = platform::JoinPath(dir.Path("conf"), "latest_event_id");
   EXPECT_EQ(core::LoadLatestEventId(dir.path()), core::LatestEventId{});
@@ -164,7 +164,7 @@ TEST(LatestEventIdLoad, MissingFileOrFolder) {
 }
 
 TEST(LatestEventIdLoad, UnreadableFile) {
-  TempDir dir;
+  TempFolder dir;
   LogCapture log;
   // A folder of that name has a status but cannot be read as a file.
   ASSERT_FALSE(platform::MakeDirectories(dir.Path("latest_event_id"), 0755));
@@ -206,7 +206,7 @@ TEST(LatestEventIdWrite, CompactFormReplacesTheOldContent) {
       {{-1, 1234, 1678169109}, R"({"MdEventId":-1,"EventId":1234,"Epoch":1678169109})"},
       {{-1, 5, -1}, R"({"MdEventId":-1,"EventId":5,"Epoch":-1})"},
   };
-  TempDir dir;
+  TempFolder dir;
   LogCapture log;
   for (const auto& [id, content] : writes) {
     core::UpdateLatestEventId(id, dir.path());
@@ -222,7 +222,7 @@ TEST(LatestEventIdWrite, CompactFormReplacesTheOldContent) {
 }
 
 TEST(LatestEventIdWrite, MissingFolderIsLoggedAndNotCreated) {
-  TempDir dir;
+  TempFolder dir;
   LogCapture log;
   const std::string folder = dir.Path("conf");
   for (int i = 0; i < 2; ++i) core::UpdateLatestEventId({-1, 5}, folder);
@@ -236,7 +236,7 @@ TEST(LatestEventIdWrite, MissingFolderIsLoggedAndNotCreated) {
 }
 
 TEST(LatestEventIdWrite, FailedRenameLeavesTheTargetAndNoTemporaryFile) {
-  TempDir dir;
+  TempFolder dir;
   // A folder with content stands where the file should go: the rename fails.
   ASSERT_FALSE(platform::MakeDirectories(dir.Path("latest_event_id"), 0755));
   dir.Write(platform::JoinPath("latest_event_id", "x"), "x");
@@ -254,7 +254,7 @@ TEST(LatestEventIdWrite, FailedRenameLeavesTheTargetAndNoTemporaryFile) {
 namespace {
 
 TEST(LatestEventIdWrite, StaleTemporaryFilesAreRemovedAndNothingElse) {
-  TempDir dir;
+  TempFolder dir;
   const Texts stale = {"latest_event_id.tmp-4242-0", "latest_event_id.tmp-1-17"};
   const Texts kept = {"corvane.toml",          "latest_event_id",
                       "latest_event_id.tmp-",  "latest_event_id.tmp-12",

@@ -16,8 +16,10 @@
 #include <vector>
 
 #include "core/common.h"
+#include "logCapture.h"
 #include "logger/fileWriter.h"
 #include "logger/loggerTestSeams.h"
+#include "tempFolder.h"
 
 namespace {
 
@@ -99,19 +101,8 @@ TEST(LoggerLines, WriteErrorReport) {
   for (const Case& c : cases) EXPECT_EQ(logger::WriteErrorReport(c.time, c.since, "e"), c.report);
 }
 
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+using testsupport::ReadFile;
+using testsupport::SplitLines;
 
 // Standard error, redirected into a file for the lifetime of the object.
 class StderrCapture {
@@ -131,7 +122,7 @@ class StderrCapture {
       ::close(saved_);
       saved_ = -1;
     }
-    return ReadAll(path_);
+    return ReadFile(path_);
   }
 
  private:
@@ -159,10 +150,6 @@ namespace {
 class LoggerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::random_device rd;
-    dir_ = fs::temp_directory_path() / ("norvex_log_" + std::to_string(rd()));
-    fs::create_directories(dir_);
-    log_ = dir_ / "logs" / "norvex_mail_notification.log";
     logger::FileWriterOptions options;
     options.path = log_.string();
     options.max_size = 1000;
@@ -172,11 +159,10 @@ class LoggerTest : public ::testing::Test {
     logger::CloseFileLogForTesting();
     logger::ConsoleLogLvl = logger::InfoLevel;
     logger::FileLogLvl = logger::InfoLevel;
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
   }
 
-  fs::path dir_, log_;
+  testsupport::TempFolder folder_{"norvex_log_"};
+  fs::path dir_ = folder_.dir(), log_ = dir_ / "logs" / "norvex_mail_notification.log";
 };
 
 const std::string kTime = R"(\[\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3}\] )";
@@ -202,11 +188,11 @@ TEST_F(LoggerTest, FileLines) {
       "[ERROR] Get Info Events Failed: boom (-42)",
       "[ERROR] Load Mail Config Failed: x",
   };
-  const std::vector<std::string> lines = Lines(ReadAll(log_));
-  ASSERT_EQ(lines.size(), expected.size()) << ReadAll(log_);
+  const std::vector<std::string> lines = SplitLines(ReadFile(log_));
+  ASSERT_EQ(lines.size(), expected.size()) << ReadFile(log_);
   for (size_t i = 0; i < lines.size(); ++i) {
     EXPECT_TRUE(std::regex_search(lines[i], std::regex("^" + kTime))) << lines[i];
-    EXPECT_EQ(lines[i].substr(26), expected[i]);
+    EXPECT_EQ(testsupport::WithoutLogTime(lines[i]), expected[i]);
   }
   EXPECT_EQ(err.Text(), "\x1b[32m[INFO ]\x1b[0m console only\n");
 }
@@ -226,7 +212,7 @@ TEST_F(LoggerTest, AnErrorLineCaptureKeepsTheLastErrorFileLineOfItsThread) {
     EXPECT_EQ(inner.Last(), "Send Mail Failed: 451 later");
   }
   EXPECT_EQ(outer.Last(), "Get info Events Failed: exit status 3");
-  EXPECT_EQ(Lines(ReadAll(log_)).size(), 4u);  // every line logged as ever
+  EXPECT_EQ(SplitLines(ReadFile(log_)).size(), 4u);  // every line logged as ever
 }
 
 // The time text is that of the call, in local time, also after the second
@@ -245,7 +231,7 @@ TEST_F(LoggerTest, FileLineTimeIsTheLocalTimeOfTheCall) {
     logger::FileInfof("line {}", i);
     bounds.emplace_back(before, time_text());
   }
-  const std::vector<std::string> lines = Lines(ReadAll(log_));
+  const std::vector<std::string> lines = SplitLines(ReadFile(log_));
   ASSERT_EQ(lines.size(), 2u);
   for (size_t i = 0; i < 2; ++i) {
     const std::string t = lines[i].substr(0, 25);
@@ -266,7 +252,7 @@ TEST_F(LoggerTest, ConsoleLines) {
             "\x1b[32m[INFO ]\x1b[0m Send mail to: []\n"
             "\x1b[31m[ERROR]\x1b[0m Send Test Mail Failed: reason\n"
             "\x1b[32m[INFO ]\x1b[0m 100%\n");
-  EXPECT_EQ(Lines(ReadAll(log_)).size(), 1u);
+  EXPECT_EQ(SplitLines(ReadFile(log_)).size(), 1u);
 }
 
 TEST_F(LoggerTest, BelowTheThresholdNothingIsFormatted) {
@@ -295,7 +281,7 @@ TEST_F(LoggerTest, WriteFailuresAreReportedOnStandardError) {
       text, std::regex(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d(\.\d{0,8}[1-9])? [+-]\d{4} \S+ )"
                        R"(m=\+\d+\.\d{9} write error: write length 1035 exceeds maximum file size 1000\n)")))
       << text;
-  const std::vector<std::string> lines = Lines(ReadAll(log_));
+  const std::vector<std::string> lines = SplitLines(ReadFile(log_));
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_TRUE(lines[0].ends_with("[INFO ] fits"));
 }
@@ -343,7 +329,7 @@ TEST_F(LoggerTest, ConcurrentLinesNeverInterleave) {
     SCOPED_TRACE(prefix);
     std::map<std::pair<int, int>, int> seen;
     const std::regex line_re(prefix + R"(thread (\d+) line (\d+) (\.*))");
-    for (const std::string& line : Lines(text)) {
+    for (const std::string& line : SplitLines(text)) {
       std::smatch m;
       ASSERT_TRUE(std::regex_match(line, m, line_re)) << line;
       const int t = std::stoi(m[1]), i = std::stoi(m[2]);
@@ -353,7 +339,7 @@ TEST_F(LoggerTest, ConcurrentLinesNeverInterleave) {
     EXPECT_EQ(seen.size(), size_t{kThreads * kLines});
     for (auto& [key, count] : seen) EXPECT_EQ(count, 1);
   };
-  check(ReadAll(log_), kTime + R"(\[INFO \] )");
+  check(ReadFile(log_), kTime + R"(\[INFO \] )");
   check(err.Text(), "\x1b\\[32m\\[INFO \\]\x1b\\[0m ");
 }
 

@@ -13,36 +13,17 @@
 
 #include "core/configParser.h"
 #include "core/mailSender.h"
+#include "logCapture.h"
 #include "logger/logger.h"
 
 namespace {
 
 class EventMailLog : public ::testing::Test {
  protected:
-  void SetUp() override {
-    home_ = std::filesystem::temp_directory_path() /
-            ("norvex-mail-log-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(home_ / "logs");
-    if (const char* old = getenv("TREVALON_HOME")) saved_ = old;
-    setenv("TREVALON_HOME", home_.c_str(), 1);
-    logger::New();
-  }
-  void TearDown() override {
-    if (saved_)
-      setenv("TREVALON_HOME", saved_->c_str(), 1);
-    else
-      unsetenv("TREVALON_HOME");
-    logger::New();
-    std::filesystem::remove_all(home_);
-  }
-  std::string Log() const {
-    std::ifstream in(home_ / "logs" / "norvex_mail_notification.log", std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
+  std::string Log() const { return log_.Raw(); }
 
  private:
-  std::filesystem::path home_;
-  std::optional<std::string> saved_;
+  testsupport::LogCapture log_;
 };
 
 core::DeliverFunc Outcome(norvex::Status status) {

@@ -4,14 +4,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <map>
 #include <string>
 
-#include "configTestSupport.h"
+#include "base/base64.h"
 #include "core/configParser.h"
 #include "core/oauth2.h"
 #include "oauth2TestKey.h"
-#include "base/base64.h"
+#include "tempFolder.h"
 
 namespace {
 
@@ -133,7 +135,7 @@ TEST(OAuth2Request, ClientCredentialsAreFormEncoded) {
 }
 
 TEST(OAuth2Request, GoogleAssertionCarriesTheClaimsAndTheKeyId) {
-  configtest::TempDir dir;
+  testsupport::TempFolder dir;
   core::oauth2::Settings s;
   s.provider = "google";
   s.mailbox = "alerts@example.com";
@@ -158,7 +160,7 @@ TEST(OAuth2Request, GoogleAssertionCarriesTheClaimsAndTheKeyId) {
 }
 
 TEST(OAuth2Request, KeyFileProblemsNameTheKey) {
-  configtest::TempDir dir;
+  testsupport::TempFolder dir;
   core::oauth2::Settings s;
   s.provider = "google";
   s.mailbox = "alerts@example.com";

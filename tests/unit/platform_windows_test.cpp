@@ -9,7 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "env.h"
+#include "envGuard.h"
 #include "platform/eventLog.h"
 #include "platform/platform.h"
 #include "platform/platformTestSeams.h"
@@ -67,7 +67,7 @@ TEST(WindowsInstallPaths, TheUsualFolderGivesTheUsualTexts) {
 // The ProgramFiles variable of the process moves nothing, whatever it holds.
 TEST(WindowsInstallPaths, TheProgramFilesVariableMovesNothing) {
   const InstallPaths before = Current();
-  const std::optional<std::string> saved = platform::GetEnv("ProgramFiles");
+  const testsupport::EnvGuard saved("ProgramFiles");
   for (const std::optional<std::string>& value :
        {std::optional<std::string>("D:\\Elsewhere"), std::optional<std::string>(""),
         std::optional<std::string>()}) {
@@ -75,7 +75,6 @@ TEST(WindowsInstallPaths, TheProgramFilesVariableMovesNothing) {
     else ASSERT_FALSE(platform::UnsetEnv("ProgramFiles"));
     EXPECT_EQ(Current(), before) << "ProgramFiles=" << value.value_or("(unset)");
   }
-  if (saved) (void)platform::SetEnv("ProgramFiles", *saved);
 }
 
 // The tests' stand-in moves all three together, and goes again.

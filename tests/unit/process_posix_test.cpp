@@ -9,14 +9,15 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <set>
 #include <sstream>
 #include <thread>
 
 #include <gtest/gtest.h>
 
-#include "env.h"
+#include "envGuard.h"
+#include "runCheck.h"
+#include "tempFolder.h"
 #include "base/stopDeadline.h"
 #include "platform/platform.h"
 #include "platform/process.h"
@@ -29,19 +30,8 @@ using namespace std::chrono_literals;
 // A fresh folder for scripts, and PATH/cwd put back afterwards.
 class ProcessPosix : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("norvex-process-" + std::to_string(getpid()) + "-" +
-                                        std::to_string(std::random_device{}()));
-    fs::create_directories(dir_);
-    old_path_ = platform::GetEnv("PATH");
-    old_cwd_ = fs::current_path();
-  }
-  void TearDown() override {
-    fs::current_path(old_cwd_);
-    if (old_path_) (void)platform::SetEnv("PATH", *old_path_);
-    else (void)platform::UnsetEnv("PATH");
-    fs::remove_all(dir_);
-  }
+  void SetUp() override { old_cwd_ = fs::current_path(); }
+  void TearDown() override { fs::current_path(old_cwd_); }
 
   // Writes an executable shell script and returns its path.
   std::string Script(const fs::path& path, const std::string& body, fs::perms perms = fs::perms::owner_all) {
@@ -52,8 +42,9 @@ class ProcessPosix : public ::testing::Test {
   }
   std::string Tool(const std::string& body) { return Script(dir_ / "norvexctl", body); }
 
-  fs::path dir_;
-  std::optional<std::string> old_path_;
+  testsupport::EnvGuard path_{"PATH"};
+  testsupport::TempFolder folder_{"norvex-process-"};
+  fs::path dir_ = folder_.dir();
   fs::path old_cwd_;
 };
 
@@ -94,16 +85,7 @@ TEST_F(ProcessPosix, RunsAndCollectsBothStreams) {
     Tool(c.body);
     platform::SetEnv("PATH", dir_.string() + ":/usr/bin:/bin");
     platform::RunOutput run = platform::RunProgram("norvexctl", c.args, c.limits);
-    if (c.error.empty()) {
-      EXPECT_FALSE(run.error) << run.error->message;
-    } else {
-      ASSERT_TRUE(run.error);
-      EXPECT_EQ(run.error->message, c.error);
-    }
-    if (c.out) {
-      EXPECT_EQ(run.out, *c.out);
-    }
-    EXPECT_EQ(run.err, c.err);
+    ASSERT_NO_FATAL_FAILURE(testsupport::ExpectRun(run, c.error, c.out, c.err));
   }
 }
 

@@ -6,11 +6,12 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 
 #include <gtest/gtest.h>
 
-#include "env.h"
+#include "envGuard.h"
+#include "runCheck.h"
+#include "tempFolder.h"
 #include "core/eventHandle.h"
 #include "platform/platform.h"
 #include "platform/process.h"
@@ -35,23 +36,9 @@ class ProcessWindows : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(fs::exists(FakeTool())) << FakeTool().string() << " missing: build fake_norvexctl";
-    dir_ = fs::temp_directory_path() / ("norvex-process-" + std::to_string(std::random_device{}()));
-    fs::create_directories(dir_);
-    for (const char* name : {"PATH", "PATHEXT", "NoDefaultCurrentDirectoryInExePath"})
-      saved_.emplace_back(name, platform::GetEnv(name));
     cwd_ = fs::current_path();
-    (void)platform::UnsetEnv("NoDefaultCurrentDirectoryInExePath");
-    (void)platform::UnsetEnv("PATHEXT");
   }
-  void TearDown() override {
-    fs::current_path(cwd_);
-    for (const auto& [name, value] : saved_) {
-      if (value) (void)platform::SetEnv(name, *value);
-      else (void)platform::UnsetEnv(name);
-    }
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
+  void TearDown() override { fs::current_path(cwd_); }
 
   // The fake copied to dir_/sub/name; returns its path.
   std::string Install(const std::string& sub, const std::string& name) {
@@ -68,8 +55,11 @@ class ProcessWindows : public ::testing::Test {
   }
   std::string Dir(const std::string& sub) const { return (dir_ / sub).string(); }
 
-  fs::path dir_, cwd_;
-  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+  testsupport::EnvGuard path_{"PATH"};
+  testsupport::EnvGuard pathext_{"PATHEXT", std::nullopt};
+  testsupport::EnvGuard no_current_dir_{"NoDefaultCurrentDirectoryInExePath", std::nullopt};
+  testsupport::TempFolder folder_{"norvex-process-"};
+  fs::path dir_ = folder_.dir(), cwd_;
 };
 
 TEST_F(ProcessWindows, RunsAndCollectsBothStreams) {
@@ -101,16 +91,7 @@ TEST_F(ProcessWindows, RunsAndCollectsBothStreams) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.front() + (c.args.size() > 1 ? " " + c.args[1] : ""));
     platform::RunOutput run = platform::RunProgram("norvexctl", c.args, c.limits);
-    if (c.error.empty()) {
-      EXPECT_FALSE(run.error) << run.error->message;
-    } else {
-      ASSERT_TRUE(run.error);
-      EXPECT_EQ(run.error->message, c.error);
-    }
-    if (c.out) {
-      EXPECT_EQ(run.out, *c.out);
-    }
-    EXPECT_EQ(run.err, c.err);
+    ASSERT_NO_FATAL_FAILURE(testsupport::ExpectRun(run, c.error, c.out, c.err));
   }
 }
 

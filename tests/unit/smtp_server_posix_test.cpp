@@ -17,7 +17,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "envGuard.h"
 #include "smtp/smtp.h"
+#include "tempFolder.h"
 
 extern char** environ;
 
@@ -116,17 +118,16 @@ class SmtpServer {
 class SmtpServerTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    char tmpl[] = "/tmp/norvex-smtp-XXXXXX";
-    work_ = mkdtemp(tmpl);
+    work_folder_.emplace("norvex-smtp-");
+    work_ = work_folder_->dir();
     // The first TLS server makes the PKI; a plain one is enough to get it.
     ServerOptions o;
     o.mode = "starttls";
     SmtpServer make_pki(work_, work_ / "pki", o);
   }
-  static void TearDownTestSuite() { fs::remove_all(work_); }
+  static void TearDownTestSuite() { work_folder_.reset(); }
 
   void SetUp() override { TrustTestCa(); }
-  void TearDown() override { unsetenv("SSL_CERT_FILE"); }
 
   static void TrustTestCa() { setenv("SSL_CERT_FILE", (work_ / "pki" / "ca.pem").c_str(), 1); }
 
@@ -145,7 +146,9 @@ class SmtpServerTest : public ::testing::Test {
 
   static std::string ErrorText(const norvex::Status& st) { return st ? st->message : "(success)"; }
 
+  static inline std::optional<testsupport::TempFolder> work_folder_;
   static inline fs::path work_;
+  testsupport::EnvGuard ssl_cert_file_{"SSL_CERT_FILE"};
 };
 
 TEST_F(SmtpServerTest, PlainDeliveryArrivesIntact) {

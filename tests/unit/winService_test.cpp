@@ -1,7 +1,5 @@
 // The service handler over its two queues, as the service dispatcher drives it.
-#include "env.h"
-#include "logger/loggerTestSeams.h"
-#include "platform/platformTestSeams.h"
+#include "logCapture.h"
 #include "service/winService.h"
 
 #include <gtest/gtest.h>
@@ -9,9 +7,6 @@
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
-#include <random>
-#include <fstream>
-#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -24,40 +19,6 @@ namespace {
 using platform::ChangeRequest;
 using platform::ServiceStatus;
 namespace fs = std::filesystem;
-
-// Points the log file at a fresh folder (TREVALON_HOME on Linux,
-// the Program Files folder on Windows) and reads it back.
-class LogFile {
- public:
-  LogFile() {
-    dir_ = fs::temp_directory_path() /
-           ("norvex-winservice-" + std::to_string(reinterpret_cast<uintptr_t>(this)) + "-" +
-            std::to_string(std::random_device{}()));
-    fs::create_directories(dir_ / "logs");
-    fs::create_directories(dir_ / "Trevalon" / "logs");
-    // Copied into the environment: a putenv'd string that a later fixture
-    // changes would leave the environment pointing at freed memory.
-    (void)platform::SetEnv("TREVALON_HOME", dir_.string());
-    platform::SetProgramFilesForTesting(dir_.string());
-    logger::New();
-  }
-  ~LogFile() {
-    // Windows does not delete a file that is still open.
-    logger::CloseFileLogForTesting();
-    platform::SetProgramFilesForTesting(std::nullopt);
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  std::string Text() const {
-    std::ifstream in(platform::LogFilePath(), std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-
- private:
-  fs::path dir_;
-};
 
 // Runs Execute on its own thread, as the dispatcher does, and collects every
 // status it reports until it returns.
@@ -144,7 +105,7 @@ TEST(WinService, StopPendingGoesOnWithARisingCheckpointUntilTheWorkHasEnded) {
 }
 
 TEST(WinService, AShutdownTimeOutThatCannotBeSetIsLoggedAndTheServiceRuns) {
-  LogFile log;
+  testsupport::LogCapture log;
   norvex::Channel<ChangeRequest> requests;
   norvex::Channel<ServiceStatus> statuses;
   std::vector<ServiceStatus> seen;
@@ -162,10 +123,10 @@ TEST(WinService, AShutdownTimeOutThatCannotBeSetIsLoggedAndTheServiceRuns) {
   handler.join();
   collector.join();
   EXPECT_EQ(seen, (std::vector<ServiceStatus>{kStartPending, kRunning, kStopPending}));
-  EXPECT_NE(log.Text().find("[ERROR] Set the service's shutdown time-out failed: OpenService: "
+  EXPECT_NE(log.Raw().find("[ERROR] Set the service's shutdown time-out failed: OpenService: "
                             "Access is denied.\n"),
             std::string::npos)
-      << log.Text();
+      << log.Raw();
 }
 
 // A stop signal (or any other canceller) ended the run: the manager must
@@ -182,7 +143,7 @@ TEST(WinService, ARunContextCancelledElsewhereEndsTheServiceStopPending) {
 }
 
 TEST(WinService, InterrogateIsIgnoredAndOtherCommandsAreLogged) {
-  LogFile log;
+  testsupport::LogCapture log;
   HandlerRun run;
   ASSERT_TRUE(run.requests.Send(Request(4)));    // interrogate
   ASSERT_TRUE(run.requests.Send(Request(200)));  // user-defined
@@ -191,7 +152,7 @@ TEST(WinService, InterrogateIsIgnoredAndOtherCommandsAreLogged) {
   ASSERT_TRUE(run.requests.Send(Request(1)));
   run.Finish();
   EXPECT_EQ(run.seen, (std::vector<ServiceStatus>{kStartPending, kRunning, kStopPending}));
-  const std::string text = log.Text();
+  const std::string text = log.Raw();
   EXPECT_NE(text.find("[ERROR] unexpected control request #{200 0 0 {4 261 0 0 0 0 0} 123456}\n"),
             std::string::npos)
       << text;
