@@ -73,8 +73,19 @@ NorvexctlReply NorvexctlCmd(const std::vector<std::string>& args, const Norvexct
   return {(*process)->Stderr(), std::nullopt};
 }
 
-std::optional<std::vector<EventResult>> GetEventsBySeverity(std::string_view configured,
-                                                            const platform::RunLimits& limits) {
+namespace {
+
+// Logs `message` as the error line it is, and returns it as the failure.
+norvex::Error Failed(std::string message, norvex::Status cause = std::nullopt) {
+  logger::FileErrorf("{}", message);
+  if (cause) return norvex::WrapError(std::move(message), std::move(*cause));
+  return norvex::MakeError(std::move(message));
+}
+
+// The events at `configured`; nullopt for an empty answer ({}). The error is
+// the failure's log line.
+norvex::Result<std::optional<std::vector<EventResult>>> FetchEvents(
+    std::string_view configured, const platform::RunLimits& limits) {
   std::string severity;
   if (!configured.empty()) {
     severity = norvex::LowerAscii(configured);
@@ -86,10 +97,9 @@ std::optional<std::vector<EventResult>> GetEventsBySeverity(std::string_view con
   }
   auto args = NorvexEventMap.find(severity);
   if (args == NorvexEventMap.end()) {
-    logger::FileErrorf(
+    return std::unexpected(Failed(fmt::format(
         "Invalid severity: {}, (please use INFO, WARN/WARNING, ERROR, case-insensitive)",
-        severity);
-    return std::nullopt;
+        severity)));
   }
 
   norvex::Result<DecodedEvents> decoded = DecodedEvents{};
@@ -102,8 +112,8 @@ std::optional<std::vector<EventResult>> GetEventsBySeverity(std::string_view con
       },
       limits);
   if (reply.error) {
-    logger::FileErrorf("Get {} Events Failed: {}", severity, *reply.error);
-    return std::nullopt;
+    return std::unexpected(
+        Failed(fmt::format("Get {} Events Failed: {}", severity, *reply.error), reply.error));
   }
   if (decoded->empty_object) {
     logger::FileDebugf("Get {} Events: Empty results", severity);
@@ -112,8 +122,19 @@ std::optional<std::vector<EventResult>> GetEventsBySeverity(std::string_view con
   return std::move(decoded->events);
 }
 
-std::optional<std::vector<EventResult>> GetNorvexEvents(const MailConfiguration& config) {
-  return GetEventsBySeverity(config.GetText("event.severity"));
+}  // namespace
+
+std::optional<std::vector<EventResult>> GetEventsBySeverity(std::string_view configured,
+                                                            const platform::RunLimits& limits) {
+  auto fetched = FetchEvents(configured, limits);
+  if (!fetched) return std::nullopt;
+  return std::move(*fetched);
+}
+
+norvex::Result<std::vector<EventResult>> GetNorvexEvents(const MailConfiguration& config) {
+  auto fetched = FetchEvents(config.GetText("event.severity"), {});
+  if (!fetched) return std::unexpected(std::move(fetched.error()));
+  return std::move(*fetched).value_or(std::vector<EventResult>{});
 }
 
 }  // namespace core

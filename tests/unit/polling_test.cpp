@@ -136,7 +136,7 @@ std::vector<EventResult> Events(std::initializer_list<int64_t> ids) {
 struct World {
   std::mutex mu;
   // Controller: what the tool lists; nullopt for a failed run, which logs
-  // toolFailure when one is set.
+  // toolFailure when one is set (and lists none otherwise).
   std::optional<std::vector<EventResult>> listed = Events({});
   std::string toolFailure;
   std::function<void()> onFetch;  // runs at each fetch (outside the lock)
@@ -159,7 +159,7 @@ struct World {
   std::string configFailure;  // logged by each load when set
   core::MailConfiguration config;
   // Status file.
-  std::vector<core::ServiceStatus> statuses;
+  std::vector<core::StatusRecord> statuses;
   std::vector<std::string> events;  // event log entries: "<id> <text>"
   std::vector<std::string> journal;  // configuration steps in order
   int fetches = 0;
@@ -167,18 +167,18 @@ struct World {
   FakeClock* clock = nullptr;
 
   service::PollingSteps Steps() {
-    service::PollingSteps s = service::PollingSteps::Product();
+    service::PollingSteps s = service::PollingSteps::Real();
     s.LoadLatestEventId = [this] {
       std::lock_guard lock(mu);
       journal.push_back("load progress");
       return progressFile;
     };
-    s.LoadConfiguration = [this] {
+    s.LoadConfiguration = [this]() -> norvex::Result<core::MailConfiguration> {
       std::lock_guard lock(mu);
       journal.push_back("load config");
       if (!configFailure.empty()) {
         logger::FileErrorf("{}", configFailure);
-        return core::MailConfiguration();
+        return norvex::Fail(configFailure);
       }
       return config;
     };
@@ -192,7 +192,8 @@ struct World {
       recordedMtime = m;
       journal.push_back("record " + std::to_string(m));
     };
-    s.GetNorvexEvents = [this](const core::MailConfiguration&) {
+    s.GetNorvexEvents =
+        [this](const core::MailConfiguration&) -> norvex::Result<std::vector<EventResult>> {
       if (clock) {
         std::lock_guard lock(mu);
         pollTimes.push_back(clock->Elapsed());
@@ -200,8 +201,10 @@ struct World {
       if (onFetch) onFetch();
       std::lock_guard lock(mu);
       ++fetches;
-      if (!listed && !toolFailure.empty()) logger::FileErrorf("{}", toolFailure);
-      return listed;
+      if (listed) return *listed;
+      if (toolFailure.empty()) return std::vector<EventResult>{};
+      logger::FileErrorf("{}", toolFailure);
+      return norvex::Fail(toolFailure);
     };
     s.MergePendingEvents = [](const core::PendingEvents& p) {
       EXPECT_TRUE(p.MdEvents.empty());
@@ -210,7 +213,7 @@ struct World {
       return lines;
     };
     s.SendEventMail = [this](const core::MailConfiguration&, const std::vector<std::string>& lines,
-                             const core::MailedFunc& mailed) {
+                             const core::MailedFunc& mailed) -> norvex::Result<void> {
       if (onSend) onSend();
       std::vector<int64_t> ids;
       for (const std::string& l : lines) ids.push_back(std::stoll(l));
@@ -221,8 +224,9 @@ struct World {
       if (taken > 0) delivered.emplace_back(ids.begin(), ids.begin() + taken);
       lock.unlock();
       if (taken > 0) mailed(taken);
-      if (!works) logger::FileErrorf("{}", mailFailure);
-      return works;
+      if (works) return {};
+      logger::FileErrorf("{}", mailFailure);
+      return norvex::Fail(mailFailure);
     };
     s.UpdateLatestEventId = [this](const LatestEventId& id) {
       std::lock_guard lock(mu);
@@ -231,7 +235,7 @@ struct World {
       else logger::FileErrorf("Write Latest Event ID Failed: no space left on device");
       return progressWorks;
     };
-    s.WriteStatus = [this](const core::ServiceStatus& status) {
+    s.WriteStatus = [this](const core::StatusRecord& status) {
       std::lock_guard lock(mu);
       statuses.push_back(status);
     };
@@ -528,10 +532,10 @@ TEST(PollingLoopRealClock, MailsOnTheFirstTickAndStopsOnCancel) {
   auto send = steps.SendEventMail;
   steps.SendEventMail = [&](const core::MailConfiguration& c, const std::vector<std::string>& l,
                            const core::MailedFunc& mailed) {
-    bool ok = send(c, l, mailed);
+    norvex::Result<void> sent = send(c, l, mailed);
     std::lock_guard lock(world.mu);
     cv.notify_all();
-    return ok;
+    return sent;
   };
   service::PollingOptions options{.period = 5ms, .steps = steps};
   std::jthread job([&](std::stop_token ctx) { service::StartMailNotificationService(ctx, options); });
@@ -640,15 +644,17 @@ TEST(PollingStopGrace, AStopCutsASilentMailServerShort) {
   bool mailing = false;
   service::PollingSteps steps = world.Steps();
   steps.SendEventMail = [&](const core::MailConfiguration&, const std::vector<std::string>&,
-                           const core::MailedFunc&) {
+                           const core::MailedFunc&) -> norvex::Result<void> {
     {
       std::lock_guard lock(mu);
       mailing = true;
     }
     cv.notify_all();
     const smtp::DeliverySettings settings{.host = "127.0.0.1", .port = server.port()};
-    return !core::LogOnError("Send Event Mail",
-                             smtp::DeliverMessage(settings, {"a@example.com", {"b@example.com"}, "x"}));
+    norvex::Status err =
+        smtp::DeliverMessage(settings, {"a@example.com", {"b@example.com"}, "x"});
+    if (!core::LogOnError("Send Event Mail", err)) return {};
+    return std::unexpected(*err);
   };
   service::PollingOptions options{.period = 5ms, .steps = steps, .stopGrace = 200ms};
   std::jthread job([&](std::stop_token ctx) { service::StartMailNotificationService(ctx, options); });

@@ -12,7 +12,6 @@
 #include "core/mailSender.h"
 #include "core/maskSecrets.h"
 #include "core/oauth2.h"
-#include "logger/logger.h"
 #include "base/base64.h"
 #include "smtp/smtp.h"
 #include "smtp_fake_peer.h"
@@ -243,10 +242,10 @@ mails = ["ops@example.com"]
     // The refusal quotes the whole line it got.
     c.script.replies.push_back({"AUTH", "535 5.7.8 refused, you sent: {line}"});
     FakePeer peer(c.script);
-    logger::ErrorLineCapture failure;
-    core::SendEventMail(config(c.table, peer.port()), {"report"}, {});
-    ASSERT_TRUE(failure.Last());
-    const std::string line = *failure.Last();
+    // The failure comes back as the text of the line it logged.
+    const norvex::Result<void> sent = core::SendEventMail(config(c.table, peer.port()), {"report"}, {});
+    ASSERT_FALSE(sent);
+    const std::string line = sent.error().message;
     EXPECT_THAT(line, HasSubstr("********")) << line;
     for (const std::string& secret : c.secrets) {
       EXPECT_THAT(line, Not(HasSubstr(secret))) << line;
