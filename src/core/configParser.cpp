@@ -263,8 +263,7 @@ norvex::Result<MailConfiguration> LoadConfiguration(const std::string& dir) {
   auto loaded = ReadConfiguration(dir);
   if (loaded) return loaded;
   std::string failure = fmt::format("Load Mail Config Failed: {}", loaded.error().message);
-  logger::FileErrorf("{}", failure);
-  return std::unexpected(norvex::WrapError(std::move(failure), std::move(loaded.error())));
+  return std::unexpected(LogFailure(std::move(failure), std::move(loaded.error())));
 }
 
 std::pair<bool, int64_t> CheckConfigModified() { return CheckConfigModified(platform::ConfigDir()); }

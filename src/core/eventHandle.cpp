@@ -5,6 +5,7 @@
 #include <streambuf>
 
 #include "base/text.h"
+#include "core/common.h"
 #include "core/configParser.h"
 #include "logger/logger.h"
 #include "platform/fs.h"
@@ -75,13 +76,6 @@ NorvexctlReply NorvexctlCmd(const std::vector<std::string>& args, const Norvexct
 
 namespace {
 
-// Logs `message` as the error line it is, and returns it as the failure.
-norvex::Error Failed(std::string message, norvex::Status cause = std::nullopt) {
-  logger::FileErrorf("{}", message);
-  if (cause) return norvex::WrapError(std::move(message), std::move(*cause));
-  return norvex::MakeError(std::move(message));
-}
-
 // The events at `configured`; nullopt for an empty answer ({}). The error is
 // the failure's log line.
 norvex::Result<std::optional<std::vector<EventResult>>> FetchEvents(
@@ -97,7 +91,7 @@ norvex::Result<std::optional<std::vector<EventResult>>> FetchEvents(
   }
   auto args = NorvexEventMap.find(severity);
   if (args == NorvexEventMap.end()) {
-    return std::unexpected(Failed(fmt::format(
+    return std::unexpected(LogFailure(fmt::format(
         "Invalid severity: {}, (please use INFO, WARN/WARNING, ERROR, case-insensitive)",
         severity)));
   }
@@ -113,7 +107,7 @@ norvex::Result<std::optional<std::vector<EventResult>>> FetchEvents(
       limits);
   if (reply.error) {
     return std::unexpected(
-        Failed(fmt::format("Get {} Events Failed: {}", severity, *reply.error), reply.error));
+        LogFailure(fmt::format("Get {} Events Failed: {}", severity, *reply.error), reply.error));
   }
   if (decoded->empty_object) {
     logger::FileDebugf("Get {} Events: Empty results", severity);

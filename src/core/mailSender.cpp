@@ -8,6 +8,7 @@
 #include <random>
 #include <utility>
 
+#include "core/common.h"
 #include "core/configParser.h"
 #include "core/eventList.h"
 #include "core/maskSecrets.h"
@@ -188,10 +189,10 @@ class ReportMailer {
       const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
           end_ - std::chrono::steady_clock::now());
       if (left.count() <= 0) {
-        return Failed(fmt::format("Send Mail Failed: the {} a poll has for its mail are up; {} events wait "
-                                  "for the next poll",
-                                  norvex::DurationText(std::chrono::duration_cast<std::chrono::milliseconds>(kMailTime)),
-                                  events_ - sent_));
+        return std::unexpected(LogFailure(fmt::format(
+            "Send Mail Failed: the {} a poll has for its mail are up; {} events wait for the next poll",
+            norvex::DurationText(std::chrono::duration_cast<std::chrono::milliseconds>(kMailTime)),
+            events_ - sent_)));
       }
       const size_t through = sent_ + count;
       bool told = false;
@@ -214,7 +215,7 @@ class ReportMailer {
                           reason, events_ - sent_);
         continue;
       }
-      return Failed(fmt::format("Send Mail Failed: {}", reason));
+      return std::unexpected(LogFailure(fmt::format("Send Mail Failed: {}", reason)));
     }
   }
 
@@ -240,12 +241,6 @@ class ReportMailer {
     return static_cast<int64_t>(smtp::WireSize(message)) <= limit_;
   }
 
-  // Logs `message` as the error line it is, and returns it as the failure.
-  static norvex::Result<void> Failed(std::string message) {
-    logger::FileErrorf("{}", message);
-    return std::unexpected(norvex::MakeError(std::move(message)));
-  }
-
   // Shrinks the next report to the server's limit: fewer events, or one
   // event cut. A failure, logged, when not even a cut event fits.
   norvex::Result<void> Fit(const platform::CivilTime& date, size_t& count, std::optional<size_t>& cut) const {
@@ -258,9 +253,10 @@ class ReportMailer {
       return Fits(Report(sent_, 1, n - 1, date));
     });
     if (keep == 0) {
-      return Failed(fmt::format("Send Mail Failed: the mail server takes at most {} bytes, less than a "
-                                "report with a single event needs",
-                                limit_));
+      return std::unexpected(LogFailure(fmt::format(
+          "Send Mail Failed: the mail server takes at most {} bytes, less than a report with a single "
+          "event needs",
+          limit_)));
     }
     cut = keep - 1;
     return {};

@@ -44,7 +44,7 @@ using core::PollOutcome;
 
 // Loads the configuration into mailConfig: the file's, or an empty one
 // after a failure, which stays the cause until a load succeeds.
-void LoadConfiguration(const PollingSteps& step, JobState& state) {
+void LoadMailConfig(const PollingSteps& step, JobState& state) {
   norvex::Result<core::MailConfiguration> loaded = step.LoadConfiguration();
   if (loaded) {
     state.configurationError.reset();
@@ -66,7 +66,7 @@ PollOutcome PollSteps(const PollingSteps& step, JobState& state, core::PollRepor
   // again until it changes once more.
   if (auto [changed, mtime] = step.CheckConfigModified(); changed) {
     step.UpdateLastModified(mtime);
-    LoadConfiguration(step, state);
+    LoadMailConfig(step, state);
   }
   const core::MailConfiguration config = core::mailConfig;
 
@@ -147,7 +147,7 @@ void StartMailNotificationService(std::stop_token ctx, const PollingOptions& opt
 
   JobState state;
   state.progress.id = step.LoadLatestEventId();
-  LoadConfiguration(step, state);
+  LoadMailConfig(step, state);
   // Records the file's time so that the first poll does not load it again.
   if (auto [changed, mtime] = step.CheckConfigModified(); changed) step.UpdateLastModified(mtime);
   core::StatusRecord status;
