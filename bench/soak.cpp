@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
                         "Predictive failure on slot " + std::to_string(next_id)});
       ++next_id;
       if (listed.size() > 50) listed.erase(listed.begin());
-      return std::optional(listed);
+      return norvex::Result<std::vector<core::EventResult>>(listed);
     };
   }
 
@@ -94,9 +94,9 @@ int main(int argc, char** argv) {
   const auto product_send = steps.SendEventMail;
   steps.SendEventMail = [&](const core::MailConfiguration& c, const std::vector<std::string>& lines,
                            const core::MailedFunc& told) {
-    const bool ok = product_send(c, lines, told);
-    mailed += ok;
-    return ok;
+    norvex::Result<void> sent = product_send(c, lines, told);
+    mailed += sent.has_value();
+    return sent;
   };
   // Counts polls at the one step every poll takes, and samples between polls.
   const auto product_check = steps.CheckConfigModified;

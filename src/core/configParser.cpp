@@ -254,13 +254,16 @@ norvex::Result<MailConfiguration> ParseConfiguration(std::string_view toml) try 
 
 // ---- Loading and change detection -------------------------------------------------
 
-MailConfiguration LoadConfiguration() { return LoadConfiguration(platform::ConfigDir()); }
+norvex::Result<MailConfiguration> LoadConfiguration() {
+  return LoadConfiguration(platform::ConfigDir());
+}
 
-MailConfiguration LoadConfiguration(const std::string& dir) {
+norvex::Result<MailConfiguration> LoadConfiguration(const std::string& dir) {
   logger::FileInfof("Load Mail Config");
   auto loaded = ReadConfiguration(dir);
-  LogOnError("Load Mail Config", loaded ? norvex::Status() : loaded.error());
-  return loaded ? *loaded : MailConfiguration();
+  if (loaded) return loaded;
+  std::string failure = fmt::format("Load Mail Config Failed: {}", loaded.error().message);
+  return std::unexpected(LogFailure(std::move(failure), std::move(loaded.error())));
 }
 
 std::pair<bool, int64_t> CheckConfigModified() { return CheckConfigModified(platform::ConfigDir()); }

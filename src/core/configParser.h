@@ -45,10 +45,11 @@ class MailConfiguration {
 
 // Reads the configuration afresh from `dir` (the product's configuration
 // folder by default): UTF-8 with or without a byte-order mark, or UTF-16
-// with one (configText.h). Never fails towards the caller: failures are
-// logged ("Load Mail Config Failed: ...") and give an empty configuration.
-MailConfiguration LoadConfiguration();
-MailConfiguration LoadConfiguration(const std::string& dir);
+// with one (configText.h). A failure is logged ("Load Mail Config Failed:
+// ..."), that log message is the error's text, and the caller goes on with
+// an empty configuration.
+norvex::Result<MailConfiguration> LoadConfiguration();
+norvex::Result<MailConfiguration> LoadConfiguration(const std::string& dir);
 
 // The configuration in use (written by one thread at a time: the polling
 // job, or the test-mail road).

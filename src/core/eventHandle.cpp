@@ -5,6 +5,7 @@
 #include <streambuf>
 
 #include "base/text.h"
+#include "core/common.h"
 #include "core/configParser.h"
 #include "logger/logger.h"
 #include "platform/fs.h"
@@ -73,8 +74,12 @@ NorvexctlReply NorvexctlCmd(const std::vector<std::string>& args, const Norvexct
   return {(*process)->Stderr(), std::nullopt};
 }
 
-std::optional<std::vector<EventResult>> GetEventsBySeverity(std::string_view configured,
-                                                            const platform::RunLimits& limits) {
+namespace {
+
+// The events at `configured`; nullopt for an empty answer ({}). The error is
+// the failure's log line.
+norvex::Result<std::optional<std::vector<EventResult>>> FetchEvents(
+    std::string_view configured, const platform::RunLimits& limits) {
   std::string severity;
   if (!configured.empty()) {
     severity = norvex::LowerAscii(configured);
@@ -86,10 +91,9 @@ std::optional<std::vector<EventResult>> GetEventsBySeverity(std::string_view con
   }
   auto args = NorvexEventMap.find(severity);
   if (args == NorvexEventMap.end()) {
-    logger::FileErrorf(
+    return std::unexpected(LogFailure(fmt::format(
         "Invalid severity: {}, (please use INFO, WARN/WARNING, ERROR, case-insensitive)",
-        severity);
-    return std::nullopt;
+        severity)));
   }
 
   norvex::Result<DecodedEvents> decoded = DecodedEvents{};
@@ -102,8 +106,8 @@ std::optional<std::vector<EventResult>> GetEventsBySeverity(std::string_view con
       },
       limits);
   if (reply.error) {
-    logger::FileErrorf("Get {} Events Failed: {}", severity, *reply.error);
-    return std::nullopt;
+    return std::unexpected(
+        LogFailure(fmt::format("Get {} Events Failed: {}", severity, *reply.error), reply.error));
   }
   if (decoded->empty_object) {
     logger::FileDebugf("Get {} Events: Empty results", severity);
@@ -112,8 +116,19 @@ std::optional<std::vector<EventResult>> GetEventsBySeverity(std::string_view con
   return std::move(decoded->events);
 }
 
-std::optional<std::vector<EventResult>> GetNorvexEvents(const MailConfiguration& config) {
-  return GetEventsBySeverity(config.GetText("event.severity"));
+}  // namespace
+
+std::optional<std::vector<EventResult>> GetEventsBySeverity(std::string_view configured,
+                                                            const platform::RunLimits& limits) {
+  auto fetched = FetchEvents(configured, limits);
+  if (!fetched) return std::nullopt;
+  return std::move(*fetched);
+}
+
+norvex::Result<std::vector<EventResult>> GetNorvexEvents(const MailConfiguration& config) {
+  auto fetched = FetchEvents(config.GetText("event.severity"), {});
+  if (!fetched) return std::unexpected(std::move(fetched.error()));
+  return std::move(*fetched).value_or(std::vector<EventResult>{});
 }
 
 }  // namespace core

@@ -49,8 +49,9 @@ NorvexctlReply NorvexctlCmd(const std::vector<std::string>& args, const Norvexct
 std::optional<std::vector<EventResult>> GetEventsBySeverity(std::string_view severity,
                                                             const platform::RunLimits& limits = {});
 
-// The controller's events for the configured `event.severity`, or nullopt
-// after a failure (logged). An empty list means the tool listed none.
-std::optional<std::vector<EventResult>> GetNorvexEvents(const MailConfiguration& config);
+// The controller's events for the configured `event.severity`. An empty list
+// means the tool listed none, or answered {}. A failure is logged, and its
+// log message is the error's text.
+norvex::Result<std::vector<EventResult>> GetNorvexEvents(const MailConfiguration& config);
 
 }  // namespace core

@@ -8,6 +8,7 @@
 #include <random>
 #include <utility>
 
+#include "core/common.h"
 #include "core/configParser.h"
 #include "core/eventList.h"
 #include "core/maskSecrets.h"
@@ -174,23 +175,24 @@ class ReportMailer {
     logger::FileDebugf("To mails: {}", to_);
   }
 
-  bool Run() {
+  norvex::Result<void> Run() {
     for (;;) {
       const platform::CivilTime date = platform::ToLocal(platform::Now());
       // An event being cut goes alone.
       size_t count = keep_ ? 1 : std::min(want_, events_ - sent_);
       std::optional<size_t> cut = keep_;
-      if (limit_ > 0 && !Fit(date, count, cut)) return false;
+      if (limit_ > 0) {
+        if (auto fit = Fit(date, count, cut); !fit) return fit;
+      }
       const smtp::Message message = Report(sent_, count, cut, date);
 
       const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
           end_ - std::chrono::steady_clock::now());
       if (left.count() <= 0) {
-        logger::FileErrorf("Send Mail Failed: the {} a poll has for its mail are up; {} events wait "
-                           "for the next poll",
-                           norvex::DurationText(std::chrono::duration_cast<std::chrono::milliseconds>(kMailTime)),
-                           events_ - sent_);
-        return false;
+        return std::unexpected(LogFailure(fmt::format(
+            "Send Mail Failed: the {} a poll has for its mail are up; {} events wait for the next poll",
+            norvex::DurationText(std::chrono::duration_cast<std::chrono::milliseconds>(kMailTime)),
+            events_ - sent_)));
       }
       const size_t through = sent_ + count;
       bool told = false;
@@ -204,7 +206,7 @@ class ReportMailer {
         logger::FileInfof("Send Mail Successfully.");
         sent_ = through;
         keep_.reset();
-        if (sent_ >= events_) return true;
+        if (sent_ >= events_) return {};
         continue;
       }
       const std::string reason = MaskSecrets(err->message, config_);
@@ -213,8 +215,7 @@ class ReportMailer {
                           reason, events_ - sent_);
         continue;
       }
-      logger::FileErrorf("Send Mail Failed: {}", reason);
-      return false;
+      return std::unexpected(LogFailure(fmt::format("Send Mail Failed: {}", reason)));
     }
   }
 
@@ -241,24 +242,24 @@ class ReportMailer {
   }
 
   // Shrinks the next report to the server's limit: fewer events, or one
-  // event cut. False, logged, when not even a cut event fits.
-  bool Fit(const platform::CivilTime& date, size_t& count, std::optional<size_t>& cut) const {
-    if (count == 0) return true;
+  // event cut. A failure, logged, when not even a cut event fits.
+  norvex::Result<void> Fit(const platform::CivilTime& date, size_t& count, std::optional<size_t>& cut) const {
+    if (count == 0) return {};
     count = LargestFit(count, [&](size_t n) { return Fits(Report(sent_, n, cut, date)); });
-    if (count > 0) return true;
+    if (count > 0) return {};
     count = 1;
     const size_t line = contents_[1 + sent_].size();
     const size_t keep = LargestFit(std::min(line, cut.value_or(line)) + 1, [&](size_t n) {
       return Fits(Report(sent_, 1, n - 1, date));
     });
     if (keep == 0) {
-      logger::FileErrorf("Send Mail Failed: the mail server takes at most {} bytes, less than a report "
-                         "with a single event needs",
-                         limit_);
-      return false;
+      return std::unexpected(LogFailure(fmt::format(
+          "Send Mail Failed: the mail server takes at most {} bytes, less than a report with a single "
+          "event needs",
+          limit_)));
     }
     cut = keep - 1;
-    return true;
+    return {};
   }
 
   // After a refusal for size: what the next report tries instead. False when
@@ -357,14 +358,14 @@ smtp::DeliverySettings MakeDeliverySettings(const MailConfiguration& config) {
   return settings;
 }
 
-bool SendEventMail(const MailConfiguration& config, const std::vector<std::string>& contents,
-                   const MailedFunc& mailed) {
+norvex::Result<void> SendEventMail(const MailConfiguration& config,
+                                   const std::vector<std::string>& contents, const MailedFunc& mailed) {
   return SendEventMail(config, contents, mailed, DeliverOverSmtp);
 }
 
-bool SendEventMail(const MailConfiguration& config, const std::vector<std::string>& contents,
-                   const MailedFunc& mailed, const DeliverFunc& deliver,
-                   std::chrono::milliseconds time) {
+norvex::Result<void> SendEventMail(const MailConfiguration& config,
+                                   const std::vector<std::string>& contents, const MailedFunc& mailed,
+                                   const DeliverFunc& deliver, std::chrono::milliseconds time) {
   return ReportMailer(config, contents, mailed, deliver, time).Run();
 }
 
@@ -391,7 +392,7 @@ void SendTestMail(const MailConfiguration& config, const DeliverFunc& deliver) {
 }
 
 void RunTestMail() {
-  mailConfig = LoadConfiguration();
+  mailConfig = LoadConfiguration().value_or(MailConfiguration());
   SendTestMail(MailConfiguration(mailConfig));
 }
 

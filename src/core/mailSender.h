@@ -55,13 +55,15 @@ inline constexpr std::chrono::minutes kMailTime{10};
 // gets the events in several reports, oldest first, each within its limit;
 // without a limit to go by, a refused report is halved until the parts are
 // taken. An event too big on its own goes alone with its text cut to fit.
-// True when every event went out; a failure is logged. `mailed` hears of each
-// report taken, before its connection ends.
-bool SendEventMail(const MailConfiguration& config, const std::vector<std::string>& contents,
-                   const MailedFunc& mailed);
-bool SendEventMail(const MailConfiguration& config, const std::vector<std::string>& contents,
-                   const MailedFunc& mailed, const DeliverFunc& deliver,
-                   std::chrono::milliseconds time = kMailTime);
+// Succeeds when every event went out. A failure is logged, and its log
+// message is the error's text. `mailed` hears of each report taken, before
+// its connection ends.
+norvex::Result<void> SendEventMail(const MailConfiguration& config,
+                                   const std::vector<std::string>& contents, const MailedFunc& mailed);
+norvex::Result<void> SendEventMail(const MailConfiguration& config,
+                                   const std::vector<std::string>& contents, const MailedFunc& mailed,
+                                   const DeliverFunc& deliver,
+                                   std::chrono::milliseconds time = kMailTime);
 
 // Sends the test mail, under a Message-ID of its own; the recipients and the
 // outcome go to the console.

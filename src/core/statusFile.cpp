@@ -29,7 +29,7 @@ std::string Rfc3339(const platform::CivilTime& t) {
                      offset % 60);
 }
 
-std::string RenderStatus(const ServiceStatus& status) {
+std::string RenderStatus(const StatusRecord& status) {
   auto time = [](const std::optional<platform::CivilTime>& t) {
     return t ? nlohmann::ordered_json(Rfc3339(*t)) : nlohmann::ordered_json(nullptr);
   };
@@ -52,8 +52,49 @@ std::string StatusFilePath() {
   return platform::JoinPath(platform::LogsDir(), "norvex_mail_notification.status.json");
 }
 
-void WriteStatusFile(const ServiceStatus& status) {
+void WriteStatusFile(const StatusRecord& status) {
   (void)platform::WriteFileAtomic(StatusFilePath(), RenderStatus(status), 0644);
+}
+
+StatusRecord NextStatus(const StatusRecord& previous, const PollReport& report,
+                        const platform::CivilTime& pollTime) {
+  StatusRecord next = previous;
+  next.pollTime = pollTime;
+  next.eventsWaiting = report.eventsWaiting.value_or(previous.eventsWaiting);
+  next.lastMailedEventId = report.lastMailedEventId;
+  if (report.lastMail) next.lastMail = report.lastMail;
+  next.error.clear();
+  if (report.configurationError) {
+    next.state = PollState::ConfigurationFailed;
+    next.error = *report.configurationError;
+  } else if (report.outcome == PollOutcome::kMailFailed) {
+    next.state = PollState::MailFailed;
+    next.error = report.error;
+  } else if (report.outcome == PollOutcome::kMailed) {
+    next.state = PollState::EventsMailed;
+  } else if (report.outcome == PollOutcome::kToolFailed) {
+    next.state = PollState::ToolFailed;
+    next.error = report.error;
+  } else {
+    next.state = PollState::NothingNew;
+  }
+  const bool failed = next.state != PollState::EventsMailed && next.state != PollState::NothingNew;
+  if (!failed) next.failingSince.reset();
+  else if (!previous.failingSince) next.failingSince = pollTime;
+  return next;
+}
+
+std::optional<StatusEvent> StatusChangeEvent(const StatusRecord& previous, const StatusRecord& next) {
+  if (previous.failingSince && !next.failingSince) {
+    return StatusEvent{platform::EventType::kInformation, platform::kEventPollsRecovered,
+                       fmt::format("Polls work again ({}) after failing since {}",
+                                   PollStateText(next.state), Rfc3339(*previous.failingSince))};
+  }
+  if (!previous.failingSince && next.failingSince) {
+    return StatusEvent{platform::EventType::kError, platform::kEventPollsFailing,
+                       fmt::format("Polls are failing ({}): {}", PollStateText(next.state), next.error)};
+  }
+  return std::nullopt;
 }
 
 }  // namespace core

@@ -212,18 +212,7 @@ void ReportWriteError(platform::SystemTime entry, const norvex::Error& err) {
   (void)platform::WriteStderr(View(report));
 }
 
-thread_local ErrorLineCapture* currentCapture = nullptr;
-
 }  // namespace
-
-struct CaptureAccess {
-  static void Note(std::string_view message) {
-    if (currentCapture != nullptr) currentCapture->last_.emplace(message);
-  }
-};
-
-ErrorLineCapture::ErrorLineCapture() : outer_(currentCapture) { currentCapture = this; }
-ErrorLineCapture::~ErrorLineCapture() { currentCapture = outer_; }
 
 std::string addColor(Color c, std::string_view s) { return fmt::format("\x1b[{}m{}\x1b[0m", c, s); }
 
@@ -307,9 +296,7 @@ void EmitLine(Sink sink, Level level, PutMessage message) {
     err = platform::WriteStderr(View(line));
   } else {
     AppendFilePrefix(line, entry, level);
-    const size_t start = line.size();
     message(line);
-    if (level >= ErrorLevel) CaptureAccess::Note(View(line).substr(start));
     FileWriter* writer = fileWriter.load(std::memory_order_acquire);
     if (writer == nullptr) return;  // New() has not run: nowhere to write
     line.push_back('\n');

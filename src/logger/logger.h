@@ -8,7 +8,6 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -75,26 +74,6 @@ std::string FileLine(const platform::CivilTime& local, Level level, std::string_
 // `since_start` being the monotonic time since the process started.
 std::string WriteErrorReport(const platform::CivilTime& local, std::chrono::nanoseconds since_start,
                              std::string_view error);
-
-// While it lives, remembers the last error line (level error or above) that
-// its thread writes to the log file, so that the status file can name a
-// failure in the log's own words. The innermost capture of a thread gets the
-// line. Lines are captured as they are logged; nothing else changes.
-class ErrorLineCapture {
- public:
-  ErrorLineCapture();
-  ~ErrorLineCapture();
-  ErrorLineCapture(const ErrorLineCapture&) = delete;
-  ErrorLineCapture& operator=(const ErrorLineCapture&) = delete;
-
-  // The message of the last error line, without time and level.
-  const std::optional<std::string>& Last() const { return last_; }
-
- private:
-  friend struct CaptureAccess;
-  ErrorLineCapture* outer_;
-  std::optional<std::string> last_;
-};
 
 namespace detail {
 enum class Sink { Console, File };

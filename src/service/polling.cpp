@@ -7,12 +7,12 @@
 #include "core/eventHandle.h"
 #include "core/eventSelect.h"
 #include "core/mailSender.h"
+#include "core/maskSecrets.h"
 #include "logger/logger.h"
-#include "service/pollStatus.h"
 
 namespace service {
 
-PollingSteps PollingSteps::Product() {
+PollingSteps PollingSteps::Real() {
   return PollingSteps{
       .LoadLatestEventId = [] { return core::LoadLatestEventId(); },
       .LoadConfiguration = [] { return core::LoadConfiguration(); },
@@ -27,7 +27,7 @@ PollingSteps PollingSteps::Product() {
       .UpdateLatestEventId = [](const core::LatestEventId& id) {
         return core::UpdateLatestEventId(id);
       },
-      .WriteStatus = [](const core::ServiceStatus& s) { core::WriteStatusFile(s); },
+      .WriteStatus = [](const core::StatusRecord& s) { core::WriteStatusFile(s); },
       .WriteEvent = [](platform::EventType type, platform::EventId id, const std::string& text) {
         (void)platform::WriteEvent(type, id, text);
       },
@@ -38,15 +38,35 @@ void StartMailNotificationService(std::stop_token ctx) {
   StartMailNotificationService(ctx, PollingOptions{});
 }
 
-PollOutcome Poll(const PollingSteps& step, Progress& progress) {
+namespace {
+
+using core::PollOutcome;
+
+// Loads the configuration into mailConfig: the file's, or an empty one
+// after a failure, which stays the cause until a load succeeds.
+void LoadMailConfig(const PollingSteps& step, JobState& state) {
+  norvex::Result<core::MailConfiguration> loaded = step.LoadConfiguration();
+  if (loaded) {
+    state.configurationError.reset();
+    core::mailConfig = std::move(*loaded);
+  } else {
+    state.configurationError = loaded.error().message;
+    core::mailConfig = core::MailConfiguration();
+  }
+}
+
+// The poll's steps; `report` follows them, so that it holds what happened
+// also when a step throws.
+PollOutcome PollSteps(const PollingSteps& step, JobState& state, core::PollReport& report) {
   core::PendingEvents eventsPending;
+  Progress& progress = state.progress;
   core::LatestEventId& latestEventId = progress.id;
 
   // The time is recorded first, so a file that fails to load is not tried
   // again until it changes once more.
   if (auto [changed, mtime] = step.CheckConfigModified(); changed) {
     step.UpdateLastModified(mtime);
-    core::mailConfig = step.LoadConfiguration();
+    LoadMailConfig(step, state);
   }
   const core::MailConfiguration config = core::mailConfig;
 
@@ -54,18 +74,29 @@ PollOutcome Poll(const PollingSteps& step, Progress& progress) {
   // old progress and mail the last report again.
   if (progress.unsaved) progress.unsaved = !step.UpdateLatestEventId(latestEventId);
 
-  std::optional<std::vector<core::EventResult>> events = step.GetNorvexEvents(config);
-  if (!events || events->empty()) {
+  norvex::Result<std::vector<core::EventResult>> events = step.GetNorvexEvents(config);
+  if (!events) {
+    report.error = std::move(events.error().message);
+    logger::FileInfof("Trevalon Events and MD Events is empty");
+    return PollOutcome::kToolFailed;
+  }
+  report.eventsWaiting = 0;  // until the selection finds some to mail
+  if (events->empty()) {
     logger::FileInfof("Trevalon Events and MD Events is empty");
     return PollOutcome::kNoEvents;
   }
   eventsPending.NorvexEvents = core::SelectPending(std::move(*events), latestEventId.EventId, latestEventId.Epoch);
   if (eventsPending.NorvexEvents.empty()) return PollOutcome::kNothingNew;
 
+  const int64_t waiting =
+      static_cast<int64_t>(eventsPending.NorvexEvents.size() + eventsPending.MdEvents.size());
+  report.eventsWaiting = waiting;
   // Each report the server takes moves the progress to its last event at
   // once, before the connection ends. What did not go out stays pending for
   // the next poll, together with any newer events.
   const auto mailed = [&](size_t count) {
+    report.eventsWaiting = std::max<int64_t>(0, waiting - static_cast<int64_t>(count));
+    report.lastMail = platform::ToLocal(platform::Now());
     count = std::min(count, eventsPending.NorvexEvents.size());
     if (count == 0) return;
     const core::EventResult& last = eventsPending.NorvexEvents[count - 1];
@@ -75,51 +106,71 @@ PollOutcome Poll(const PollingSteps& step, Progress& progress) {
     logger::FileDebugf("Updated latest norvex event id: {}, lateset md event id: {}",
                        latestEventId.EventId, latestEventId.MdEventId);
   };
-  if (!step.SendEventMail(config, step.MergePendingEvents(eventsPending), mailed))
+  const norvex::Result<void> sent =
+      step.SendEventMail(config, step.MergePendingEvents(eventsPending), mailed);
+  if (!sent) {
+    // Masked where the line was made already; again here, as the status file
+    // outlives the log.
+    report.error = core::MaskSecrets(sent.error().message, config);
     return PollOutcome::kMailFailed;
-  return PollOutcome::kMailed;
-}
-
-namespace {
-
-// A poll that throws must not end the process unseen: it is logged and the
-// next tick tries again. The progress only ever moves after a mail.
-PollOutcome GuardedPoll(const PollingSteps& step, Progress& progress) {
-  try {
-    return Poll(step, progress);
-  } catch (const std::exception& e) {
-    logger::FileErrorf("Poll Failed: {}", e.what());
-  } catch (...) {
-    logger::FileErrorf("Poll Failed: unknown exception");
   }
-  return PollOutcome::kFailed;
+  report.eventsWaiting = 0;
+  report.lastMail = platform::ToLocal(platform::Now());
+  return PollOutcome::kMailed;
 }
 
 }  // namespace
 
+// A poll that throws must not end the process unseen: it is logged and the
+// next tick tries again. The progress only ever moves after a mail.
+core::PollReport Poll(const PollingSteps& step, JobState& state) {
+  core::PollReport report;
+  try {
+    report.outcome = PollSteps(step, state, report);
+  } catch (const std::exception& e) {
+    logger::FileErrorf("Poll Failed: {}", e.what());
+    report.outcome = PollOutcome::kFailed;
+  } catch (...) {
+    logger::FileErrorf("Poll Failed: unknown exception");
+    report.outcome = PollOutcome::kFailed;
+  }
+  report.configurationError = state.configurationError;
+  report.lastMailedEventId = state.progress.id.EventId;
+  return report;
+}
+
 void StartMailNotificationService(std::stop_token ctx, const PollingOptions& options) {
-  PollStatus status(options.steps.WriteStatus, platform::Now, options.steps.WriteEvent);
-  const PollingSteps step = status.Observe(options.steps);
+  const PollingSteps& step = options.steps;
   // A stop lets the poll in progress finish, but within the grace: the waits
   // of its tool run and its mail end by then (base/stopDeadline.h).
   const norvex::StopDeadline stopDeadline(ctx, options.stopGrace);
 
-  Progress progress{.id = step.LoadLatestEventId()};
-  core::mailConfig = step.LoadConfiguration();
+  JobState state;
+  state.progress.id = step.LoadLatestEventId();
+  LoadMailConfig(step, state);
   // Records the file's time so that the first poll does not load it again.
   if (auto [changed, mtime] = step.CheckConfigModified(); changed) step.UpdateLastModified(mtime);
-  status.Started();
+  core::StatusRecord status;
+  status.pollTime = platform::ToLocal(platform::Now());
+  status.state = core::PollState::Starting;
+  status.lastMailedEventId = state.progress.id.EventId;
+  step.WriteStatus(status);
 
   Ticker ticker(*options.clock, options.period);
   while (ticker.Wait(ctx)) {
-    const PollStatus::Poll poll = status.Begin();  // writes the status file when the poll ends
-    const PollOutcome outcome = GuardedPoll(step, progress);
-    if (stopDeadline.Passed() && outcome != PollOutcome::kMailed &&
-        outcome != PollOutcome::kNothingNew)
+    const platform::CivilTime pollTime = platform::ToLocal(platform::Now());
+    const core::PollReport report = Poll(step, state);
+    if (stopDeadline.Passed() && report.outcome != PollOutcome::kMailed &&
+        report.outcome != PollOutcome::kNothingNew)
       logger::FileErrorf(
           "Poll cut short by the stop request after {}: unmailed events stay pending until the "
           "next start",
           norvex::DurationText(options.stopGrace));
+    const core::StatusRecord next = core::NextStatus(status, report, pollTime);
+    if (auto event = core::StatusChangeEvent(status, next); event && step.WriteEvent)
+      step.WriteEvent(event->type, event->id, event->text);
+    status = next;
+    step.WriteStatus(status);
   }
   logger::FileInfof("Trevalon Mail Notification Close!");
 }

@@ -24,28 +24,28 @@ namespace service {
 // The polling period, in seconds.
 inline constexpr int SEND_TIMEOUT = 30;
 
-// What one poll works with. The product's functions by default; tests
-// replace any of them.
+// What one poll works with. The real steps by default; tests replace any of
+// them. A step that fails logs its failure and returns its log message.
 struct PollingSteps {
   std::function<core::LatestEventId()> LoadLatestEventId;
-  std::function<core::MailConfiguration()> LoadConfiguration;
+  std::function<norvex::Result<core::MailConfiguration>()> LoadConfiguration;
   std::function<std::pair<bool, int64_t>()> CheckConfigModified;
   std::function<void(int64_t)> UpdateLastModified;
-  std::function<std::optional<std::vector<core::EventResult>>(const core::MailConfiguration&)>
+  std::function<norvex::Result<std::vector<core::EventResult>>(const core::MailConfiguration&)>
       GetNorvexEvents;
   std::function<std::vector<std::string>(const core::PendingEvents&)> MergePendingEvents;
-  std::function<bool(const core::MailConfiguration&, const std::vector<std::string>&,
-                     const core::MailedFunc&)>
+  std::function<norvex::Result<void>(const core::MailConfiguration&, const std::vector<std::string>&,
+                                     const core::MailedFunc&)>
       SendEventMail;
   // True when the progress file holds `id`.
   std::function<bool(const core::LatestEventId&)> UpdateLatestEventId;
   // Replaces the status file for monitoring.
-  std::function<void(const core::ServiceStatus&)> WriteStatus;
+  std::function<void(const core::StatusRecord&)> WriteStatus;
   // Writes an entry to the system's event log (the service's Application
   // log on Windows): when polls begin failing, and when they work again.
   std::function<void(platform::EventType, platform::EventId, const std::string&)> WriteEvent;
 
-  static PollingSteps Product();
+  static PollingSteps Real();
 };
 
 // What a stop request leaves the poll in progress: after it, the tool run and
@@ -55,17 +55,8 @@ inline constexpr std::chrono::milliseconds kStopGrace = std::chrono::seconds(30)
 struct PollingOptions {
   std::chrono::nanoseconds period = std::chrono::seconds(SEND_TIMEOUT);
   PollClock* clock = &SteadyClock();
-  PollingSteps steps = PollingSteps::Product();
+  PollingSteps steps = PollingSteps::Real();
   std::chrono::milliseconds stopGrace = kStopGrace;
-};
-
-// How one poll ended.
-enum class PollOutcome {
-  kNoEvents,    // no list, or an empty one
-  kNothingNew,  // nothing pending
-  kMailed,      // the report went out; the progress moved on
-  kMailFailed,  // not every event went out; the progress moved on to those that did
-  kFailed,      // a step threw; the progress stays
 };
 
 // The progress as the job holds it, and whether the file still lacks it: a
@@ -75,10 +66,20 @@ struct Progress {
   bool unsaved = false;
 };
 
+// What the job carries from one poll to the next.
+struct JobState {
+  Progress progress;
+  // The log message of the configuration in use, when it failed to load;
+  // it stays until a load succeeds.
+  std::optional<std::string> configurationError;
+};
+
 // One poll: reload the configuration if its file changed, write a progress
 // the file still lacks, fetch the events, mail the pending ones, and move the
-// progress on as each report is taken. Exceptions of the steps pass through.
-PollOutcome Poll(const PollingSteps& step, Progress& progress);
+// progress on as each report is taken. A step that throws is logged ("Poll
+// Failed: ...") and ends the poll as kFailed. The report says what happened,
+// as far as the poll got.
+core::PollReport Poll(const PollingSteps& step, JobState& state);
 
 // The job: polls until `ctx` is cancelled. A cancellation during a poll lets
 // the poll finish within options.stopGrace; the loop ends at its next wait. A

@@ -79,7 +79,8 @@ TEST(LoadConfigurationPosix, UnreadableFileGivesThePlatformText) {
   LogCapture log;
   // Found like any file, but every read of it fails.
   ASSERT_EQ(::symlink("/proc/self/mem", dir.Path("corvane.toml").c_str()), 0);
-  core::MailConfiguration config = core::LoadConfiguration(dir.path());
+  core::MailConfiguration config =
+      core::LoadConfiguration(dir.path()).value_or(core::MailConfiguration());
   EXPECT_EQ(config.GetText("smtp.settings.host"), "");
   EXPECT_EQ(log.Lines(), (Texts{"[INFO ] Load Mail Config",
                                 "[ERROR] Load Mail Config Failed: read " +
@@ -102,7 +103,9 @@ TEST(ConfigFolderPosix, DefaultsUseTheConfigurationFolder) {
   std::ofstream(platform::JoinPath(conf, "corvane.toml")) << "[smtp.settings]\nport = 25\n";
 
   core::modifiedtime = 0;
-  EXPECT_EQ(core::LoadConfiguration().GetInteger("smtp.settings.port"), 25);
+  EXPECT_EQ(core::LoadConfiguration().value_or(core::MailConfiguration()).GetInteger(
+                "smtp.settings.port"),
+            25);
   auto [changed, mtime] = core::CheckConfigModified();
   EXPECT_TRUE(changed);
   core::UpdateLastModified(mtime);

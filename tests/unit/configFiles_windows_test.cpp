@@ -81,7 +81,9 @@ TEST(LoadConfigurationWindows, LockedFileGivesThePlatformText) {
   LogCapture log;
   {
     HeldOpen locker(dir.Path("corvane.toml"), GENERIC_READ | GENERIC_WRITE, 0);
-    EXPECT_EQ(core::LoadConfiguration(dir.path()).GetInteger("smtp.settings.port"), 0);
+    EXPECT_EQ(core::LoadConfiguration(dir.path()).value_or(core::MailConfiguration()).GetInteger(
+                  "smtp.settings.port"),
+              0);
     // Its status can still be read, so a change would still be seen.
     EXPECT_TRUE(core::CheckConfigModified(dir.path()).first);
   }
@@ -91,7 +93,9 @@ TEST(LoadConfigurationWindows, LockedFileGivesThePlatformText) {
   EXPECT_TRUE(lines[1].starts_with("[ERROR] Load Mail Config Failed: open " +
                                    dir.Path("corvane.toml") + ": "))
       << lines[1];
-  EXPECT_EQ(core::LoadConfiguration(dir.path()).GetInteger("smtp.settings.port"), 587);
+  EXPECT_EQ(core::LoadConfiguration(dir.path()).value_or(core::MailConfiguration()).GetInteger(
+                "smtp.settings.port"),
+            587);
 }
 
 }  // namespace

@@ -298,6 +298,11 @@ username = "raid"
 password = "secret"
 )";
 
+// What the poll goes on with: the configuration loaded, or an empty one.
+core::MailConfiguration LoadedOrEmpty(const std::string& dir) {
+  return core::LoadConfiguration(dir).value_or(core::MailConfiguration());
+}
+
 void ExpectFallbacks(const core::MailConfiguration& config) {
   for (const char* key : {"event.severity", "smtp.settings.from", "smtp.settings.host",
                           "smtp.auth.username", "smtp.auth.password"})
@@ -310,7 +315,7 @@ TEST(LoadConfiguration, ReadsTheSevenKeys) {
   TempFolder dir;
   LogCapture log;
   dir.Write("corvane.toml", kFullFile);
-  core::MailConfiguration config = core::LoadConfiguration(dir.path());
+  core::MailConfiguration config = LoadedOrEmpty(dir.path());
   EXPECT_EQ(config.GetText("event.severity"), "warning");
   EXPECT_EQ(config.GetTextList("receivers.mails"), (Texts{"admin@example.com", "ops@example.com"}));
   EXPECT_EQ(config.GetText("smtp.settings.from"), "raid@example.com");
@@ -325,7 +330,7 @@ TEST(LoadConfiguration, MissingFileIsLoggedWithTheFolderQuoted) {
   TempFolder dir;
   LogCapture log;
   const std::string missing = dir.Path("missing");
-  ExpectFallbacks(core::LoadConfiguration(missing));
+  ExpectFallbacks(LoadedOrEmpty(missing));
   std::string quoted;
   for (char c : missing) quoted += c == '\\' ? std::string("\\\\") : std::string(1, c);
   EXPECT_EQ(log.Lines(), (Texts{"[INFO ] Load Mail Config",
@@ -346,10 +351,31 @@ TEST(LoadConfiguration, NotFoundTextQuotesTheFolderList) {
   for (const auto& [folder, list] : cases) {
     SCOPED_TRACE(folder);
     LogCapture log;
-    core::LoadConfiguration(folder);
+    EXPECT_FALSE(core::LoadConfiguration(folder));
     EXPECT_EQ(log.Lines(), (Texts{"[INFO ] Load Mail Config",
                                   "[ERROR] Load Mail Config Failed: Config File \"corvane.toml\" "
                                   "Not Found in " + list}));
+  }
+}
+
+// The failure comes back as the message of the line it logged.
+TEST(LoadConfiguration, AFailureReturnsTheMessageItLogged) {
+  TempFolder dir;
+  const std::pair<const char*, std::string> cases[] = {
+      {"missing", dir.Path("missing")},
+      {"bad TOML", dir.Path("bad")},
+  };
+  ASSERT_FALSE(platform::MakeDirectories(dir.Path("bad"), 0755));
+  dir.Write(platform::JoinPath("bad", "corvane.toml"), "port = = 1\n");
+  for (const auto& [what, folder] : cases) {
+    SCOPED_TRACE(what);
+    LogCapture log;
+    const auto loaded = core::LoadConfiguration(folder);
+    ASSERT_FALSE(loaded);
+    const Texts lines = log.Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1], "[ERROR] " + loaded.error().message);
+    EXPECT_TRUE(loaded.error().message.starts_with("Load Mail Config Failed: ")) << loaded.error().message;
   }
 }
 
@@ -357,7 +383,7 @@ TEST(LoadConfiguration, EmptyFileIsAValidDocument) {
   TempFolder dir;
   LogCapture log;
   dir.Write("corvane.toml", "");
-  ExpectFallbacks(core::LoadConfiguration(dir.path()));
+  ExpectFallbacks(LoadedOrEmpty(dir.path()));
   EXPECT_EQ(log.Lines(), Texts{"[INFO ] Load Mail Config"});
 }
 
@@ -442,7 +468,7 @@ TEST(LoadConfiguration, ReadsUtf8AndUtf16WithTheirMarksAndNamesOtherEncodings) {
     TempFolder dir;
     LogCapture log;
     const std::string path = dir.Write("corvane.toml", c.bytes);
-    core::MailConfiguration config = core::LoadConfiguration(dir.path());
+    core::MailConfiguration config = LoadedOrEmpty(dir.path());
     if (c.failure == nullptr) {
       EXPECT_EQ(log.Lines(), Texts{"[INFO ] Load Mail Config"});
       EXPECT_EQ(config.GetText("smtp.settings.from"), kWindowsFrom);
@@ -467,7 +493,7 @@ TEST(LoadConfiguration, PartlyValidFileLeavesNothing) {
   TempFolder dir;
   LogCapture log;
   dir.Write("corvane.toml", std::string(kFullFile) + "\n[smtp.auth]\n");
-  ExpectFallbacks(core::LoadConfiguration(dir.path()));
+  ExpectFallbacks(LoadedOrEmpty(dir.path()));
   const Texts lines = log.Lines();
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_TRUE(lines[1].starts_with("[ERROR] Load Mail Config Failed: While parsing config: toml: "))
@@ -501,7 +527,7 @@ TEST(LoadConfiguration, CandidateNamesAreTriedInOrder) {
     for (const char* name : c.folders)
       ASSERT_FALSE(platform::MakeDirectories(dir.Path(name), 0755));
     LogCapture log;
-    core::MailConfiguration config = core::LoadConfiguration(dir.path());
+    core::MailConfiguration config = LoadedOrEmpty(dir.path());
     EXPECT_EQ(config.GetText("name"), c.read);
     EXPECT_EQ(log.Lines().size(), std::string(c.read).empty() ? 2u : 1u);
   }
@@ -512,7 +538,7 @@ TEST(LoadConfiguration, LongerNameIsParsedAsToml) {
   LogCapture log;
   dir.Write("corvane.toml", kFullFile);
   dir.Write("corvane.toml.json", R"({"smtp": {"settings": {"port": 25}}})");
-  ExpectFallbacks(core::LoadConfiguration(dir.path()));
+  ExpectFallbacks(LoadedOrEmpty(dir.path()));
   const Texts lines = log.Lines();
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_TRUE(lines[1].starts_with("[ERROR] Load Mail Config Failed: While parsing config: toml: "))
@@ -569,7 +595,7 @@ TEST_F(ConfigModified, MissingFileIsLoggedAtEveryCheck) {
 
 TEST_F(ConfigModified, OnlyTheBareNameIsWatched) {
   dir_.Write("corvane.toml.json", kFullFile);
-  EXPECT_EQ(core::LoadConfiguration(dir_.path()).GetInteger("smtp.settings.port"), 587);
+  EXPECT_EQ(LoadedOrEmpty(dir_.path()).GetInteger("smtp.settings.port"), 587);
   EXPECT_EQ(core::CheckConfigModified(dir_.path()), std::make_pair(false, int64_t{0}));
   const Texts lines = log_.Lines();
   ASSERT_EQ(lines.size(), 2u);

@@ -659,6 +659,41 @@ TEST_F(Retrieval, FullRecordsAndTheConfiguredRoad) {
   EXPECT_EQ(Calls(), std::vector<std::string>{"list event -s WARN --format json"});
 }
 
+// The poll's road: a failure comes back as the message of the line it
+// logged; an empty answer ({}) is an empty list.
+TEST_F(Retrieval, TheConfiguredRoadReturnsTheFailureItLogged) {
+  auto critical = core::ParseConfiguration("[event]\nseverity = \"Critical\"\n");
+  ASSERT_TRUE(critical) << critical.error().message;
+  struct Case {
+    const char* name;
+    std::function<void()> install;
+    core::MailConfiguration config;
+    std::string error;  // "" when it succeeds with an empty list
+  };
+  const Case cases[] = {
+      {"exit status 2", [&] { Tool(Doc(std::string(kEvent)), 2, "controller busy\n"); }, {},
+       "Get info Events Failed: exit status 2"},
+      {"unknown severity", [&] { Tool(R"({"Result":[]})"); }, *critical,
+       "Invalid severity: critical, (please use INFO, WARN/WARNING, ERROR, case-insensitive)"},
+      {"empty object", [&] { Tool(" {}\n"); }, {}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.install();
+    LogCapture log;
+    auto events = core::GetNorvexEvents(c.config);
+    if (c.error.empty()) {
+      ASSERT_TRUE(events) << events.error().message;
+      EXPECT_TRUE(events->empty());
+      continue;
+    }
+    ASSERT_FALSE(events);
+    EXPECT_EQ(events.error().message, c.error);
+    ASSERT_FALSE(log.Lines().empty());
+    EXPECT_EQ(log.Lines().back(), "[ERROR] " + c.error);
+  }
+}
+
 TEST_F(Retrieval, NorvexctlCmdReportsWhatTheToolSaid) {
   Tool("{}", 0, "note from the tool\n");
   std::string seen;

@@ -197,24 +197,6 @@ TEST_F(LoggerTest, FileLines) {
   EXPECT_EQ(err.Text(), "\x1b[32m[INFO ]\x1b[0m console only\n");
 }
 
-// The status file names a failure by the error line its step logged.
-TEST_F(LoggerTest, AnErrorLineCaptureKeepsTheLastErrorFileLineOfItsThread) {
-  StderrCapture err(dir_ / "stderr");
-  logger::ErrorLineCapture outer;
-  logger::FileErrorf("Get {} Events Failed: {}", "info", "exit status 3");
-  {
-    logger::ErrorLineCapture inner;
-    EXPECT_EQ(inner.Last(), std::nullopt);
-    logger::FileErrorf("Send Mail Failed: 451 later");
-    logger::FileInfof("Send Mail Successfully.");  // not an error
-    logger::ConErrorf("Send Test Mail Failed: x");  // not the file
-    std::thread([] { logger::FileErrorf("another thread's"); }).join();
-    EXPECT_EQ(inner.Last(), "Send Mail Failed: 451 later");
-  }
-  EXPECT_EQ(outer.Last(), "Get info Events Failed: exit status 3");
-  EXPECT_EQ(SplitLines(ReadFile(log_)).size(), 4u);  // every line logged as ever
-}
-
 // The time text is that of the call, in local time, also after the second
 // changes between two lines.
 TEST_F(LoggerTest, FileLineTimeIsTheLocalTimeOfTheCall) {

@@ -394,6 +394,28 @@ TEST(SendEventMail, AServerThatTakesNotEvenTheHeadingFails) {
   EXPECT_TRUE(server.bodies.empty());
 }
 
+// A failure comes back as the message of the line it logged.
+TEST(SendEventMail, AFailureReturnsTheMessageOfItsLine) {
+  Delivery d;
+  const auto refused = core::SendEventMail(core::MailConfiguration(), {"x\n"}, {},
+                                           Recorder(d, norvex::MakeError("550 no")));
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error().message, "Send Mail Failed: 550 no");
+  SizedServer server(100);
+  const auto tooSmall =
+      core::SendEventMail(core::MailConfiguration(), Report(3), server.Mailed(), server.Deliver());
+  ASSERT_FALSE(tooSmall);
+  EXPECT_EQ(tooSmall.error().message,
+            "Send Mail Failed: the mail server takes at most 100 bytes, less than a report with a "
+            "single event needs");
+  const auto late = core::SendEventMail(core::MailConfiguration(), {"x\n"}, {}, Recorder(d),
+                                        std::chrono::milliseconds(0));
+  ASSERT_FALSE(late);
+  EXPECT_TRUE(late.error().message.starts_with("Send Mail Failed: the ")) << late.error().message;
+  EXPECT_TRUE(late.error().message.ends_with(" a poll has for its mail are up; 0 events wait for the next poll"))
+      << late.error().message;
+}
+
 TEST(SendEventMail, TheCallerHearsOfATakenReportEvenFromAQuietDelivery) {
   // A delivery that does not call `accepted` still counts once it succeeds.
   std::vector<size_t> mailed;

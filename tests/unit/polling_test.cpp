@@ -1,6 +1,5 @@
 // The polling loop with its steps replaced by a scripted controller, mail
 // server, configuration file and progress file, on a clock the test drives.
-#include "env.h"
 #include "service/polling.h"
 
 #include <gtest/gtest.h>
@@ -18,10 +17,9 @@
 
 #include "core/common.h"
 #include "core/eventSelect.h"
+#include "logCapture.h"
 #include "logger/logger.h"
-#include "logger/loggerTestSeams.h"
 #include "platform/platform.h"
-#include "platform/platformTestSeams.h"
 #include "platform/process.h"
 #include "smtp/smtp.h"
 #include "smtp_fake_peer.h"
@@ -31,46 +29,14 @@ namespace {
 using namespace std::chrono_literals;
 using core::EventResult;
 using core::LatestEventId;
-namespace fs = std::filesystem;
 
-// Points the log file at a fresh folder (TREVALON_HOME on Linux,
-// the Program Files folder on Windows) and reads it back, one message per line.
-class LogFile {
+// The test's own log file, read back one message per line.
+class LogFile : public testsupport::LogCapture {
  public:
-  LogFile() {
-    dir_ = fs::temp_directory_path() / ("norvex-polling-" + std::to_string(std::random_device{}()));
-    fs::create_directories(dir_ / "logs");
-    fs::create_directories(dir_ / "Trevalon" / "logs");
-    // Copied into the environment: a putenv'd string that a later fixture
-    // changes would leave the environment pointing at freed memory.
-    (void)platform::SetEnv("TREVALON_HOME", dir_.string());
-    platform::SetProgramFilesForTesting(dir_.string());
-    logger::New();
-  }
-  ~LogFile() {
-    // Windows does not delete a file that is still open.
-    logger::CloseFileLogForTesting();
-    platform::SetProgramFilesForTesting(std::nullopt);
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  // The messages after "[time] [LEVEL] ".
-  std::vector<std::string> Messages() const {
-    std::ifstream in(platform::LogFilePath(), std::ios::binary);
-    std::vector<std::string> out;
-    for (std::string line; std::getline(in, line);) {
-      const size_t tag = line.find("] [");
-      out.push_back(tag == std::string::npos ? line : line.substr(tag + 10));
-    }
-    return out;
-  }
   int Count(const std::string& message) const {
     auto m = Messages();
     return static_cast<int>(std::count(m.begin(), m.end(), message));
   }
-
- private:
-  fs::path dir_;
 };
 
 // Virtual time: it stands still except inside WaitUntil, which jumps to the
@@ -138,7 +104,7 @@ std::vector<EventResult> Events(std::initializer_list<int64_t> ids) {
 struct World {
   std::mutex mu;
   // Controller: what the tool lists; nullopt for a failed run, which logs
-  // toolFailure when one is set.
+  // toolFailure when one is set (and lists none otherwise).
   std::optional<std::vector<EventResult>> listed = Events({});
   std::string toolFailure;
   std::function<void()> onFetch;  // runs at each fetch (outside the lock)
@@ -161,7 +127,7 @@ struct World {
   std::string configFailure;  // logged by each load when set
   core::MailConfiguration config;
   // Status file.
-  std::vector<core::ServiceStatus> statuses;
+  std::vector<core::StatusRecord> statuses;
   std::vector<std::string> events;  // event log entries: "<id> <text>"
   std::vector<std::string> journal;  // configuration steps in order
   int fetches = 0;
@@ -169,18 +135,18 @@ struct World {
   FakeClock* clock = nullptr;
 
   service::PollingSteps Steps() {
-    service::PollingSteps s = service::PollingSteps::Product();
+    service::PollingSteps s = service::PollingSteps::Real();
     s.LoadLatestEventId = [this] {
       std::lock_guard lock(mu);
       journal.push_back("load progress");
       return progressFile;
     };
-    s.LoadConfiguration = [this] {
+    s.LoadConfiguration = [this]() -> norvex::Result<core::MailConfiguration> {
       std::lock_guard lock(mu);
       journal.push_back("load config");
       if (!configFailure.empty()) {
         logger::FileErrorf("{}", configFailure);
-        return core::MailConfiguration();
+        return norvex::Fail(configFailure);
       }
       return config;
     };
@@ -194,7 +160,8 @@ struct World {
       recordedMtime = m;
       journal.push_back("record " + std::to_string(m));
     };
-    s.GetNorvexEvents = [this](const core::MailConfiguration&) {
+    s.GetNorvexEvents =
+        [this](const core::MailConfiguration&) -> norvex::Result<std::vector<EventResult>> {
       if (clock) {
         std::lock_guard lock(mu);
         pollTimes.push_back(clock->Elapsed());
@@ -202,8 +169,10 @@ struct World {
       if (onFetch) onFetch();
       std::lock_guard lock(mu);
       ++fetches;
-      if (!listed && !toolFailure.empty()) logger::FileErrorf("{}", toolFailure);
-      return listed;
+      if (listed) return *listed;
+      if (toolFailure.empty()) return std::vector<EventResult>{};
+      logger::FileErrorf("{}", toolFailure);
+      return norvex::Fail(toolFailure);
     };
     s.MergePendingEvents = [](const core::PendingEvents& p) {
       EXPECT_TRUE(p.MdEvents.empty());
@@ -212,7 +181,7 @@ struct World {
       return lines;
     };
     s.SendEventMail = [this](const core::MailConfiguration&, const std::vector<std::string>& lines,
-                             const core::MailedFunc& mailed) {
+                             const core::MailedFunc& mailed) -> norvex::Result<void> {
       if (onSend) onSend();
       std::vector<int64_t> ids;
       for (const std::string& l : lines) ids.push_back(std::stoll(l));
@@ -223,8 +192,9 @@ struct World {
       if (taken > 0) delivered.emplace_back(ids.begin(), ids.begin() + taken);
       lock.unlock();
       if (taken > 0) mailed(taken);
-      if (!works) logger::FileErrorf("{}", mailFailure);
-      return works;
+      if (works) return {};
+      logger::FileErrorf("{}", mailFailure);
+      return norvex::Fail(mailFailure);
     };
     s.UpdateLatestEventId = [this](const LatestEventId& id) {
       std::lock_guard lock(mu);
@@ -233,7 +203,7 @@ struct World {
       else logger::FileErrorf("Write Latest Event ID Failed: no space left on device");
       return progressWorks;
     };
-    s.WriteStatus = [this](const core::ServiceStatus& status) {
+    s.WriteStatus = [this](const core::StatusRecord& status) {
       std::lock_guard lock(mu);
       statuses.push_back(status);
     };
@@ -530,10 +500,10 @@ TEST(PollingLoopRealClock, MailsOnTheFirstTickAndStopsOnCancel) {
   auto send = steps.SendEventMail;
   steps.SendEventMail = [&](const core::MailConfiguration& c, const std::vector<std::string>& l,
                            const core::MailedFunc& mailed) {
-    bool ok = send(c, l, mailed);
+    norvex::Result<void> sent = send(c, l, mailed);
     std::lock_guard lock(world.mu);
     cv.notify_all();
-    return ok;
+    return sent;
   };
   service::PollingOptions options{.period = 5ms, .steps = steps};
   std::jthread job([&](std::stop_token ctx) { service::StartMailNotificationService(ctx, options); });
@@ -642,15 +612,17 @@ TEST(PollingStopGrace, AStopCutsASilentMailServerShort) {
   bool mailing = false;
   service::PollingSteps steps = world.Steps();
   steps.SendEventMail = [&](const core::MailConfiguration&, const std::vector<std::string>&,
-                           const core::MailedFunc&) {
+                           const core::MailedFunc&) -> norvex::Result<void> {
     {
       std::lock_guard lock(mu);
       mailing = true;
     }
     cv.notify_all();
     const smtp::DeliverySettings settings{.host = "127.0.0.1", .port = server.port()};
-    return !core::LogOnError("Send Event Mail",
-                             smtp::DeliverMessage(settings, {"a@example.com", {"b@example.com"}, "x"}));
+    norvex::Status err =
+        smtp::DeliverMessage(settings, {"a@example.com", {"b@example.com"}, "x"});
+    if (!core::LogOnError("Send Event Mail", err)) return {};
+    return std::unexpected(*err);
   };
   service::PollingOptions options{.period = 5ms, .steps = steps, .stopGrace = 200ms};
   std::jthread job([&](std::stop_token ctx) { service::StartMailNotificationService(ctx, options); });

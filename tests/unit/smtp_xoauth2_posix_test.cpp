@@ -7,15 +7,17 @@
 
 #include <filesystem>
 
-#include "configTestSupport.h"
+#include <fmt/format.h>
+
 #include "core/configParser.h"
 #include "core/mailSender.h"
 #include "core/maskSecrets.h"
 #include "core/oauth2.h"
-#include "logger/logger.h"
 #include "base/base64.h"
+#include "envGuard.h"
 #include "smtp/smtp.h"
 #include "smtp_fake_peer.h"
+#include "tempFolder.h"
 #include "tlsServer.h"
 
 namespace {
@@ -39,7 +41,6 @@ const std::string kJsonError = R"({"status":"401","schemes":"bearer","scope":"ht
 class Xoauth2Dialogue : public ::testing::Test {
  protected:
   void SetUp() override { smtp_test::TrustTestServer(dir_.Path("peer.pem")); }
-  void TearDown() override { unsetenv("SSL_CERT_FILE"); }
 
   // A peer offering STARTTLS, and after it the AUTH list `auth`.
   static PeerScript Script(std::vector<std::pair<std::string, std::string>> replies,
@@ -80,7 +81,9 @@ class Xoauth2Dialogue : public ::testing::Test {
     return transcript;
   }
 
-  configtest::TempDir dir_;
+  testsupport::TempFolder dir_;
+  // TrustTestServer points SSL_CERT_FILE at the test CA; given back after.
+  testsupport::EnvGuard cert_file_{"SSL_CERT_FILE"};
   Lines calls_;
 };
 
@@ -243,10 +246,10 @@ mails = ["ops@example.com"]
     // The refusal quotes the whole line it got.
     c.script.replies.push_back({"AUTH", "535 5.7.8 refused, you sent: {line}"});
     FakePeer peer(c.script);
-    logger::ErrorLineCapture failure;
-    core::SendEventMail(config(c.table, peer.port()), {"report"}, {});
-    ASSERT_TRUE(failure.Last());
-    const std::string line = *failure.Last();
+    // The failure comes back as the text of the line it logged.
+    const norvex::Result<void> sent = core::SendEventMail(config(c.table, peer.port()), {"report"}, {});
+    ASSERT_FALSE(sent);
+    const std::string line = sent.error().message;
     EXPECT_THAT(line, HasSubstr("********")) << line;
     for (const std::string& secret : c.secrets) {
       EXPECT_THAT(line, Not(HasSubstr(secret))) << line;
