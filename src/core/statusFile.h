@@ -28,7 +28,8 @@ struct ServiceStatus {
   std::optional<platform::CivilTime> failingSince;  // first of the failing polls in a row
 };
 
-// "2026-12-15T12:20:05+01:00": seconds, and the offset in hours and minutes.
+// "2026-12-15T12:20:05+01:00": seconds, and the offset in hours and minutes
+// (norvex::Rfc3339Text).
 std::string Rfc3339(const platform::CivilTime& t);
 
 // The file's content: one JSON object, two-space indented, ending in a line

@@ -39,7 +39,7 @@ norvex::Status WriteFileAtomic(const std::string& path, std::string_view data, u
   if (!err) err = file->Sync();
   norvex::Status closed = file->Close();
   if (!err) err = closed;
-  if (!err) err = ReplaceFile(tmp, path);
+  if (!err) err = RenameOver(tmp, path);
   if (err) {
     (void)Remove(tmp);
     return err;

@@ -28,7 +28,7 @@ bool IsAlreadyExists(const norvex::Error& err);
 // Renames `from` over `to` and makes the rename durable: on POSIX by syncing
 // the folder; on Windows by writing through, trying again for about a second
 // while another program holds `to` open. Error: "rename <from> <to>: <reason>".
-[[nodiscard]] norvex::Status ReplaceFile(const std::string& from, const std::string& to);
+[[nodiscard]] norvex::Status RenameOver(const std::string& from, const std::string& to);
 
 // This process's id, which keeps its temporary names apart from another's.
 uint64_t CurrentProcessId();

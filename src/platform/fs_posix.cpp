@@ -128,7 +128,7 @@ norvex::Result<std::unique_ptr<WritableFile>> CreateNewFile(const std::string& p
 
 bool IsAlreadyExists(const norvex::Error& err) { return err.code == EEXIST; }
 
-norvex::Status ReplaceFile(const std::string& from, const std::string& to) {
+norvex::Status RenameOver(const std::string& from, const std::string& to) {
   if (auto err = Rename(from, to)) return err;
   // Make the rename itself durable.
   std::string dir = DirName(to);

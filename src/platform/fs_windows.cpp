@@ -144,7 +144,7 @@ bool IsAlreadyExists(const norvex::Error& err) { return err.code == ERROR_FILE_E
 constexpr int kReplaceAttempts = 6;
 constexpr DWORD kReplaceRetryMs = 200;
 
-norvex::Status ReplaceFile(const std::string& from, const std::string& to) {
+norvex::Status RenameOver(const std::string& from, const std::string& to) {
   // Write-through: the rename is on disk when the call returns. A scanner or
   // a backup agent holding the old file open refuses the replacement for a
   // moment; a few tries within about a second get past it.
