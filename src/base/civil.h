@@ -3,6 +3,23 @@
 // (Howard Hinnant's algorithms).
 
 #include <cstdint>
+#include <string>
+
+namespace norvex {
+
+// A moment as a calendar and a clock show it in some zone.
+struct CivilTime {
+  int64_t year = 1970;
+  int month = 1;        // 1-12
+  int day = 1;          // 1-31
+  int hour = 0, minute = 0, second = 0;
+  int weekday = 4;      // 0 = Sunday
+  int64_t nanosecond = 0;
+  int offset_seconds = 0;  // east of UTC
+  std::string abbreviation;  // zone abbreviation in force, may be empty
+};
+
+}  // namespace norvex
 
 namespace norvex::civil {
 
@@ -44,5 +61,30 @@ inline int Weekday(int64_t days) {
 }
 
 inline int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+
+// `seconds` since 1970-01-01 UTC, shifted by `offset_seconds` and broken
+// down, for every int64 value: the day and the second of the day are taken
+// apart before the shift, so nothing overflows. The fraction is 0 and the
+// abbreviation empty.
+inline CivilTime FromUnixSeconds(int64_t seconds, int offset_seconds) {
+  int64_t days = seconds / 86400;
+  int64_t secs = seconds % 86400;
+  if (secs < 0) {
+    secs += 86400;
+    --days;
+  }
+  secs += offset_seconds;
+  const int64_t carry = FloorDiv(secs, 86400);
+  days += carry;
+  secs -= carry * 86400;
+  CivilTime t;
+  FromDays(days, t.year, t.month, t.day);
+  t.weekday = Weekday(days);
+  t.hour = static_cast<int>(secs / 3600);
+  t.minute = static_cast<int>(secs / 60 % 60);
+  t.second = static_cast<int>(secs % 60);
+  t.offset_seconds = offset_seconds;
+  return t;
+}
 
 }  // namespace norvex::civil

@@ -113,9 +113,4 @@ std::string OneLine(std::string_view text, size_t max) {
   return out;
 }
 
-std::string DurationText(std::chrono::milliseconds d) {
-  if (d.count() % 1000 == 0) return std::to_string(d.count() / 1000) + "s";
-  return std::to_string(d.count()) + "ms";
-}
-
 }  // namespace norvex

@@ -2,7 +2,6 @@
 // Small text routines shared by every layer: UTF-8 decoding, quoting a text
 // for a message, and ASCII letter case.
 
-#include <chrono>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -37,9 +36,5 @@ std::string OneLine(std::string_view text, size_t max = 1000);
 
 // `s` with the ASCII letters A-Z lowered; every other byte stays.
 std::string LowerAscii(std::string_view s);
-
-// A time limit for a log line: whole seconds as "30s", anything else in
-// milliseconds ("1500ms").
-std::string DurationText(std::chrono::milliseconds d);
 
 }  // namespace norvex

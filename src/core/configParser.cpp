@@ -35,6 +35,7 @@ TOML_IMPL_NAMESPACE_END;
 #include <fmt/format.h>
 
 #include "base/text.h"
+#include "base/timeText.h"
 #include "core/common.h"
 #include "core/configText.h"
 #include "core/configValue.h"
@@ -61,26 +62,17 @@ constexpr std::string_view kExtensions[] = {"json", "toml",  "yaml",  "yml",    
 // ---- TOML document to value tree ----------------------------------------------
 
 std::string DateText(const toml::date& d) {
-  return fmt::format("{:04}-{:02}-{:02}", d.year, d.month, d.day);
+  std::string s;
+  norvex::AppendDate(s, d.year, d.month, d.day);
+  return s;
 }
 
 // "07:32:00", "07:32:00.5": the fraction without trailing zeros.
 std::string TimeText(const toml::time& t) {
-  std::string s = fmt::format("{:02}:{:02}:{:02}", t.hour, t.minute, t.second);
-  if (t.nanosecond != 0) {
-    std::string fraction = fmt::format("{:09}", t.nanosecond);
-    fraction.erase(fraction.find_last_not_of('0') + 1);
-    s += '.';
-    s += fraction;
-  }
+  std::string s;
+  norvex::AppendClock(s, t.hour, t.minute, t.second);
+  norvex::AppendFraction(s, t.nanosecond);
   return s;
-}
-
-// RFC 3339 as TOML writes it: "Z" for a zero offset, otherwise "+01:00".
-std::string OffsetText(const toml::time_offset& o) {
-  if (o.minutes == 0) return "Z";
-  const int m = o.minutes < 0 ? -o.minutes : o.minutes;
-  return fmt::format("{}{:02}:{:02}", o.minutes < 0 ? '-' : '+', m / 60, m % 60);
 }
 
 ConfigValue Convert(const toml::node& node);
@@ -163,7 +155,7 @@ ConfigValue Convert(const toml::node& node) {
       const toml::date_time& dt = node.as_date_time()->get();
       v.kind = Kind::DateTime;
       v.text = DateText(dt.date) + "T" + TimeText(dt.time);
-      if (dt.offset) v.text += OffsetText(*dt.offset);
+      if (dt.offset) v.text += norvex::OffsetZOrHhColonMm(dt.offset->minutes);
       break;
     }
     case toml::node_type::none:

@@ -210,21 +210,7 @@ bool UpdateLatestEventId(const LatestEventId& id, const std::string& dir) {
 void RemoveStaleLatestEventIdFiles() { RemoveStaleLatestEventIdFiles(platform::ConfigDir()); }
 
 void RemoveStaleLatestEventIdFiles(const std::string& dir) {
-  auto entries = platform::ListDirectory(dir);
-  if (!entries) return;
-  const std::string prefix = std::string(kFileName) + ".tmp-";
-  const auto isNumber = [](std::string_view s) {
-    return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
-  };
-  for (const platform::DirEntry& e : *entries) {
-    if (e.is_directory || !e.name.starts_with(prefix)) continue;
-    const std::string_view rest = std::string_view(e.name).substr(prefix.size());
-    const size_t dash = rest.find('-');
-    if (dash == std::string_view::npos || !isNumber(rest.substr(0, dash)) ||
-        !isNumber(rest.substr(dash + 1)))
-      continue;
-    (void)platform::Remove(platform::JoinPath(dir, e.name));
-  }
+  platform::RemoveStaleTemporaries(platform::JoinPath(dir, kFileName));
 }
 
 }  // namespace core

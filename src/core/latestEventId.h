@@ -30,8 +30,9 @@ LatestEventId LoadLatestEventId(const std::string& dir);
 // Replaces the progress file atomically. False, logged, when it failed.
 bool UpdateLatestEventId(const LatestEventId& id);
 bool UpdateLatestEventId(const LatestEventId& id, const std::string& dir);
-// Removes the temporary files "latest_event_id.tmp-<pid>-<n>" that a process
-// killed inside UpdateLatestEventId left behind. Failures are ignored.
+// Removes the temporary files that a process killed inside
+// UpdateLatestEventId left behind (platform::RemoveStaleTemporaries).
+// Failures are ignored.
 // REQUIRES: no other process writes the progress file (the instance lock).
 void RemoveStaleLatestEventIdFiles();
 void RemoveStaleLatestEventIdFiles(const std::string& dir);

@@ -1,9 +1,7 @@
 #include "core/mailSender.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
-#include <iterator>
 #include <limits>
 #include <random>
 #include <utility>
@@ -16,7 +14,7 @@
 #include "smtp/mime.h"
 #include "logger/logger.h"
 #include "base/civil.h"
-#include "base/text.h"
+#include "base/timeText.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
 
@@ -39,57 +37,11 @@ std::string HostNameOrEmpty() {
 platform::CivilTime LocalTimeAt(int64_t epoch) {
   constexpr int64_t kLimit = std::numeric_limits<int64_t>::max() / 1'000'000'000;
   if (epoch >= -kLimit && epoch <= kLimit) return platform::ToLocal(platform::FromUnixSeconds(epoch));
-  platform::CivilTime t = platform::ToLocal(platform::FromUnixSeconds(epoch < 0 ? -kLimit : kLimit));
-  // Day and second of day without forming days * 86400, which overflows at
-  // the ends of the range.
-  int64_t days = epoch / 86400;
-  int64_t secs = epoch % 86400;
-  if (secs < 0) {
-    secs += 86400;
-    --days;
-  }
-  secs += t.offset_seconds;
-  const int64_t carry = norvex::civil::FloorDiv(secs, 86400);
-  days += carry;
-  secs -= carry * 86400;
-  norvex::civil::FromDays(days, t.year, t.month, t.day);
-  t.weekday = norvex::civil::Weekday(days);
-  t.hour = static_cast<int>(secs / 3600);
-  t.minute = static_cast<int>(secs / 60 % 60);
-  t.second = static_cast<int>(secs % 60);
-  t.nanosecond = 0;
+  const platform::CivilTime edge =
+      platform::ToLocal(platform::FromUnixSeconds(epoch < 0 ? -kLimit : kLimit));
+  platform::CivilTime t = norvex::civil::FromUnixSeconds(epoch, edge.offset_seconds);
+  t.abbreviation = edge.abbreviation;
   return t;
-}
-
-// `value` in decimal, zero-padded to `width` digits after any minus sign.
-void AppendNumber(std::string& out, int64_t value, int width) {
-  char digits[24];
-  const auto end = std::to_chars(digits, std::end(digits), value).ptr;
-  const char* first = digits;
-  if (*first == '-') out += *first++;
-  const int count = static_cast<int>(end - first);
-  if (count < width) out.append(static_cast<size_t>(width - count), '0');
-  out.append(first, static_cast<size_t>(end - first));
-}
-
-// "2023-03-07 14:05:09 +0800 CST"
-void AppendEventTime(std::string& out, const platform::CivilTime& t) {
-  AppendNumber(out, t.year, 4);
-  out += '-';
-  AppendNumber(out, t.month, 2);
-  out += '-';
-  AppendNumber(out, t.day, 2);
-  out += ' ';
-  AppendNumber(out, t.hour, 2);
-  out += ':';
-  AppendNumber(out, t.minute, 2);
-  out += ':';
-  AppendNumber(out, t.second, 2);
-  out += ' ';
-  const std::string offset = smtp::mime::OffsetText(t.offset_seconds);
-  out += offset;
-  out += ' ';
-  out += t.abbreviation.empty() ? offset : t.abbreviation;
 }
 
 std::string Join(const std::vector<std::string>& lines, std::string_view separator) {
@@ -306,7 +258,7 @@ std::string EventTimeText(int64_t epoch) { return EventTimeText(LocalTimeAt(epoc
 
 std::string EventTimeText(const platform::CivilTime& t) {
   std::string out;
-  AppendEventTime(out, t);
+  norvex::AppendEventTime(out, t);
   return out;
 }
 
@@ -322,13 +274,13 @@ std::vector<std::string> MergePendingEvents(const PendingEvents& pending) {
     std::string& line = lines.emplace_back();
     line.reserve(48 + event.Severity.size() + event.Component.size() + event.Detail.size());
     line += '[';
-    AppendEventTime(line, LocalTimeAt(event.Epoch));
+    norvex::AppendEventTime(line, LocalTimeAt(event.Epoch));
     line += "][";
     line += event.Severity;
     line += "][";
     line += event.Component;
     line += "][";
-    AppendNumber(line, event.ComponentId, 1);
+    norvex::AppendPadded(line, event.ComponentId, 1);
     line += "] ";
     line += event.Detail;
     line += '\n';

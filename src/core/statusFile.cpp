@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "base/timeText.h"
 #include "platform/fs.h"
 #include "platform/platform.h"
 
@@ -22,12 +23,7 @@ std::string_view PollStateText(PollState state) {
   return "unknown";
 }
 
-std::string Rfc3339(const platform::CivilTime& t) {
-  const int offset = std::abs(t.offset_seconds) / 60;  // RFC 3339 has no offset seconds
-  return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}{}{:02}:{:02}", t.year, t.month, t.day,
-                     t.hour, t.minute, t.second, t.offset_seconds < 0 ? '-' : '+', offset / 60,
-                     offset % 60);
-}
+std::string Rfc3339(const platform::CivilTime& t) { return norvex::Rfc3339Text(t); }
 
 std::string RenderStatus(const StatusRecord& status) {
   auto time = [](const std::optional<platform::CivilTime>& t) {

@@ -76,7 +76,8 @@ struct StatusEvent {
 // failing, and when they work again; none otherwise.
 std::optional<StatusEvent> StatusChangeEvent(const StatusRecord& previous, const StatusRecord& next);
 
-// "2026-12-15T12:20:05+01:00": seconds, and the offset in hours and minutes.
+// "2026-12-15T12:20:05+01:00": seconds, and the offset in hours and minutes
+// (norvex::Rfc3339Text).
 std::string Rfc3339(const platform::CivilTime& t);
 
 // The file's content: one JSON object, two-space indented, ending in a line

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/civil.h"
+#include "base/timeText.h"
 
 namespace logger {
 
@@ -203,9 +204,7 @@ FileWriter::~FileWriter() = default;
 
 std::string FileWriter::BackupName(std::string_view base, platform::SystemTime t) {
   const NameParts parts = SplitName(base);
-  const platform::CivilTime u = platform::ToUtc(t);
-  return fmt::format("{}-{:04}-{:02}-{:02}T{:02}-{:02}-{:02}.{:03}{}", parts.stem, u.year, u.month,
-                     u.day, u.hour, u.minute, u.second, u.nanosecond / 1'000'000, parts.ext);
+  return fmt::format("{}-{}{}", parts.stem, norvex::BackupStampText(platform::ToUtc(t)), parts.ext);
 }
 
 void FileWriter::WaitForCleanup() { cleaner_->Wait(); }

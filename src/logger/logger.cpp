@@ -5,6 +5,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "base/timeText.h"
 #include "logger/fileWriter.h"
 #include "logger/loggerTestSeams.h"
 #include "platform/eventLog.h"
@@ -69,12 +70,6 @@ void AppendColoredLevel(Buffer& b, Level level) {
     Append(b, addColor(_unknownLevelColor, LevelText(level)));
 }
 
-// Writes the `n` low decimal digits of `v`, zero-padded.
-char* PutDigits(char* p, int64_t v, int n) {
-  for (int i = n - 1; i >= 0; --i, v /= 10) p[i] = static_cast<char>('0' + v % 10);
-  return p + n;
-}
-
 void AppendConsolePrefix(Buffer& b, Level level) {
   AppendColoredLevel(b, level);
   b.push_back(' ');
@@ -82,34 +77,10 @@ void AppendConsolePrefix(Buffer& b, Level level) {
 
 constexpr size_t kTimeTextSize = 25;  // "[2024-03-05 14:07:09.042]"
 
-// The time text for years 0 to 9999 into `p`; false for other years.
-bool PutFileTime(char* p, const platform::CivilTime& t) {
-  if (t.year < 0 || t.year > 9999) return false;
-  *p++ = '[';
-  p = PutDigits(p, t.year, 4);
-  *p++ = '-';
-  p = PutDigits(p, t.month, 2);
-  *p++ = '-';
-  p = PutDigits(p, t.day, 2);
-  *p++ = ' ';
-  p = PutDigits(p, t.hour, 2);
-  *p++ = ':';
-  p = PutDigits(p, t.minute, 2);
-  *p++ = ':';
-  p = PutDigits(p, t.second, 2);
-  *p++ = '.';
-  p = PutDigits(p, t.nanosecond / 1'000'000, 3);  // truncated, not rounded
-  *p = ']';
-  return true;
-}
-
 void AppendFileTime(Buffer& b, const platform::CivilTime& t) {
-  char text[kTimeTextSize];
-  if (PutFileTime(text, t))
-    b.append(text, text + kTimeTextSize);
-  else
-    fmt::format_to(fmt::appender(b), "[{:04}-{:02}-{:02} {:02}:{:02}:{:02}.{:03}]", t.year, t.month,
-                   t.day, t.hour, t.minute, t.second, t.nanosecond / 1'000'000);
+  b.push_back('[');
+  Append(b, norvex::LogTimeText(t));
+  b.push_back(']');
 }
 
 // "[2024-03-05 14:07:09.042] [INFO ] "
@@ -127,7 +98,8 @@ void AppendFilePrefix(Buffer& b, platform::SystemTime t, Level level) {
   const int64_t second = ns / 1'000'000'000 - (ns % 1'000'000'000 < 0);
   if (second != cache.second) {
     const platform::CivilTime local = platform::ToLocal(t);
-    if (!PutFileTime(cache.text, local)) {
+    const std::string text = norvex::LogTimeText(local);
+    if (text.size() + 2 != kTimeTextSize) {  // a year beyond 0 to 9999
       cache.second = INT64_MIN;
       AppendFileTime(b, local);
       b.push_back(' ');
@@ -135,9 +107,13 @@ void AppendFilePrefix(Buffer& b, platform::SystemTime t, Level level) {
       b.push_back(' ');
       return;
     }
+    cache.text[0] = '[';
+    std::memcpy(cache.text + 1, text.data(), text.size());
+    cache.text[kTimeTextSize - 1] = ']';
     cache.second = second;
   }
-  // Fixed-size copies: this runs for every line.
+  // Fixed-size copies: this runs for every line. Only the milliseconds, at
+  // their fixed place in the text, are new.
   char* p = Extend(b, kTimeTextSize + 1);
   std::memcpy(p, cache.text, kTimeTextSize);
   const auto ms = static_cast<uint32_t>((ns - second * 1'000'000'000) / 1'000'000);
@@ -159,25 +135,8 @@ void AppendFilePrefix(Buffer& b, platform::SystemTime t, Level level) {
 // "2024-03-05 14:07:09.0421337 +0100 CET m=+3.512004501 write error: <error>\n"
 void AppendWriteErrorReport(Buffer& b, const platform::CivilTime& t, std::chrono::nanoseconds since,
                             std::string_view error) {
+  Append(b, norvex::WriteErrorTimeText(t));
   auto out = fmt::appender(b);
-  out = fmt::format_to(out, "{:04}-{:02}-{:02} {:02}:{:02}:{:02}", t.year, t.month, t.day, t.hour,
-                       t.minute, t.second);
-  if (t.nanosecond != 0) {
-    char fraction[10];
-    fraction[0] = '.';
-    PutDigits(fraction + 1, t.nanosecond, 9);
-    int n = 10;
-    while (fraction[n - 1] == '0') --n;
-    b.append(fraction, fraction + n);
-  }
-  const int off = t.offset_seconds < 0 ? -t.offset_seconds : t.offset_seconds;
-  const char sign = t.offset_seconds < 0 ? '-' : '+';
-  out = fmt::format_to(out, " {}{:02}{:02} ", sign, off / 3600, off / 60 % 60);
-  // A zone without an abbreviation is named by its offset.
-  if (t.abbreviation.empty())
-    out = fmt::format_to(out, "{}{:02}{:02}", sign, off / 3600, off / 60 % 60);
-  else
-    Append(b, t.abbreviation);
   const int64_t mono = since.count();
   const uint64_t abs = mono < 0 ? 0 - static_cast<uint64_t>(mono) : static_cast<uint64_t>(mono);
   fmt::format_to(out, " m={}{}.{:09} write error: {}\n", mono < 0 ? '-' : '+', abs / 1'000'000'000,

@@ -5,18 +5,12 @@
 #include <cstdint>
 #include <string>
 
+#include "base/civil.h"
+
 namespace platform {
 
-struct CivilTime {
-  int64_t year = 1970;
-  int month = 1;        // 1-12
-  int day = 1;          // 1-31
-  int hour = 0, minute = 0, second = 0;
-  int weekday = 4;      // 0 = Sunday
-  int64_t nanosecond = 0;
-  int offset_seconds = 0;  // east of UTC
-  std::string abbreviation;  // zone abbreviation in force, may be empty
-};
+// Broken down by the base layer's calendar (base/civil.h).
+using CivilTime = norvex::CivilTime;
 
 using SystemTime = std::chrono::time_point<std::chrono::system_clock, std::chrono::nanoseconds>;
 

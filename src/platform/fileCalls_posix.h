@@ -1,7 +1,7 @@
 #pragma once
-// The system calls through which fs_posix.cpp opens, writes, syncs, closes,
-// renames and removes files. Tests swap entries to fail a chosen call with a
-// chosen error, which permission bits cannot do for root.
+// The system calls through which fs_posix.cpp (and fs.cpp over it) opens,
+// writes, syncs, closes, renames and removes files. Tests swap entries to fail
+// a chosen call with a chosen error, which permission bits cannot do for root.
 
 #include <sys/types.h>
 

@@ -1,7 +1,7 @@
 #pragma once
-// The system calls through which fs_windows.cpp creates, writes, flushes,
-// closes, replaces and deletes files. Tests swap entries to fail a chosen
-// call with a chosen error, which access rights cannot do for an
+// The system calls through which fs_windows.cpp (and fs.cpp over it) creates,
+// writes, flushes, closes, replaces and deletes files. Tests swap entries to
+// fail a chosen call with a chosen error, which access rights cannot do for an
 // administrator.
 
 #include <windows.h>

@@ -27,10 +27,17 @@ bool IsNotExist(const norvex::Error& err);
 
 [[nodiscard]] norvex::Result<std::string> ReadFile(const std::string& path);
 
-// Replaces `path` atomically with `data`: writes a temporary file in the same
-// folder, flushes it to disk and renames it over `path`. The folder is not
-// created.
+// Replaces `path` atomically with `data`: writes a temporary file
+// "<path>.tmp-<pid>-<n>" in the same folder, flushes it to disk and renames it
+// over `path`; on failure the temporary file is removed. On POSIX the new file
+// keeps the access rights of the one it replaces, else gets `permissions`. The
+// folder is not created. Errors name the failed step: "open", "chmod",
+// "write", "sync", "close" or "rename", the path and the reason.
 [[nodiscard]] norvex::Status WriteFileAtomic(const std::string& path, std::string_view data, uint32_t permissions);
+// Removes the temporary files of WriteFileAtomic(path) that a process killed
+// mid-write left behind. Failures are ignored.
+// REQUIRES: no other process writes `path` meanwhile.
+void RemoveStaleTemporaries(const std::string& path);
 
 // An open file for writing. Move-only; closes on destruction.
 class WritableFile {

@@ -4,12 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <string>
 
 #include "platform/fileCalls_posix.h"
 #include "platform/fs.h"
+#include "platform/fsSystem.h"
 #include "platform/platform.h"
 
 namespace platform {
@@ -109,39 +109,29 @@ norvex::Result<std::string> ReadFile(const std::string& path) {
   return data;
 }
 
-norvex::Status WriteFileAtomic(const std::string& path, std::string_view data, uint32_t permissions) {
-  // A temporary name of its own for every write, created exclusively: two
-  // writers sharing one temporary file could rename a mix of both.
-  static std::atomic<uint64_t> sequence{0};
-  std::string tmp;
-  std::unique_ptr<WritableFile> file;
-  for (int attempt = 0; !file; ++attempt) {
-    tmp = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(sequence++);
-    auto opened = Open(tmp, O_WRONLY | O_CREAT | O_EXCL, permissions);
-    if (opened) {
-      file = std::move(*opened);
-    } else if (opened.error().code != EEXIST || attempt == 99) {
-      return opened.error();
-    }
-  }
-  norvex::Status err;
+norvex::Result<std::unique_ptr<WritableFile>> CreateNewFile(const std::string& path,
+                                                            uint32_t permissions,
+                                                            const std::string& model) {
+  auto created = Open(path, O_WRONLY | O_CREAT | O_EXCL, permissions);
+  if (!created) return created;
   // The replacement keeps the access rights of the file it replaces.
   struct stat old {};
-  if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&
-      ::chmod(tmp.c_str(), old.st_mode & 07777) != 0)
-    err = OsError("chmod", tmp, errno);
-  if (!err) err = file->Write(data);
-  if (!err) err = file->Sync();
-  norvex::Status closed = file->Close();
-  if (!err) err = closed;
-  if (!err && fileCalls.rename(tmp.c_str(), path.c_str()) != 0)
-    err = norvex::MakeError("rename " + tmp + " " + path + ": " + ErrorText(errno), errno);
-  if (err) {
-    fileCalls.unlink(tmp.c_str());
-    return err;
+  if (::stat(model.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&
+      ::chmod(path.c_str(), old.st_mode & 07777) != 0) {
+    const norvex::Error err = OsError("chmod", path, errno);
+    (void)(*created)->Close();
+    fileCalls.unlink(path.c_str());
+    return std::unexpected(err);
   }
+  return created;
+}
+
+bool IsAlreadyExists(const norvex::Error& err) { return err.code == EEXIST; }
+
+norvex::Status RenameOver(const std::string& from, const std::string& to) {
+  if (auto err = Rename(from, to)) return err;
   // Make the rename itself durable.
-  std::string dir = DirName(path);
+  std::string dir = DirName(to);
   int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dfd >= 0) {
     ::fsync(dfd);
@@ -149,6 +139,8 @@ norvex::Status WriteFileAtomic(const std::string& path, std::string_view data, u
   }
   return std::nullopt;
 }
+
+uint64_t CurrentProcessId() { return static_cast<uint64_t>(::getpid()); }
 
 norvex::Result<std::unique_ptr<WritableFile>> OpenAppend(const std::string& path) {
   return Open(path, O_WRONLY | O_APPEND, 0);

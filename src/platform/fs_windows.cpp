@@ -1,10 +1,10 @@
 #include <windows.h>
 
-#include <atomic>
 #include <string>
 
 #include "platform/fileCalls_windows.h"
 #include "platform/fs.h"
+#include "platform/fsSystem.h"
 #include "platform/platform.h"
 #include "platform/utf16_windows.h"
 
@@ -134,36 +134,24 @@ norvex::Result<std::string> ReadFile(const std::string& path) {
   return data;
 }
 
+norvex::Result<std::unique_ptr<WritableFile>> CreateNewFile(const std::string& path, uint32_t,
+                                                            const std::string&) {
+  return Open(path, GENERIC_WRITE, CREATE_NEW, FILE_ATTRIBUTE_NORMAL);
+}
+
+bool IsAlreadyExists(const norvex::Error& err) { return err.code == ERROR_FILE_EXISTS; }
+
 constexpr int kReplaceAttempts = 6;
 constexpr DWORD kReplaceRetryMs = 200;
 
-norvex::Status WriteFileAtomic(const std::string& path, std::string_view data, uint32_t) {
-  // A temporary name of its own for every write, created exclusively: two
-  // writers sharing one temporary file could rename a mix of both.
-  static std::atomic<uint64_t> sequence{0};
-  std::string tmp;
-  std::unique_ptr<WritableFile> file;
-  for (int attempt = 0; !file; ++attempt) {
-    tmp = path + ".tmp-" + std::to_string(GetCurrentProcessId()) + "-" +
-          std::to_string(sequence++);
-    auto opened = Open(tmp, GENERIC_WRITE, CREATE_NEW, FILE_ATTRIBUTE_NORMAL);
-    if (opened) {
-      file = std::move(*opened);
-    } else if (opened.error().code != ERROR_FILE_EXISTS || attempt == 99) {
-      return opened.error();
-    }
-  }
-  norvex::Status err = file->Write(data);
-  if (!err) err = file->Sync();
-  norvex::Status closed = file->Close();
-  if (!err) err = closed;
+norvex::Status RenameOver(const std::string& from, const std::string& to) {
   // Write-through: the rename is on disk when the call returns. A scanner or
   // a backup agent holding the old file open refuses the replacement for a
   // moment; a few tries within about a second get past it.
-  for (int attempt = 1; !err; ++attempt) {
-    if (fileCalls.moveFileEx(Widen(tmp).c_str(), Widen(path).c_str(),
+  for (int attempt = 1;; ++attempt) {
+    if (fileCalls.moveFileEx(Widen(from).c_str(), Widen(to).c_str(),
                              MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-      break;
+      return std::nullopt;
     const DWORD e = GetLastError();
     const bool busy = e == ERROR_ACCESS_DENIED || e == ERROR_SHARING_VIOLATION ||
                       e == ERROR_LOCK_VIOLATION;
@@ -171,15 +159,12 @@ norvex::Status WriteFileAtomic(const std::string& path, std::string_view data, u
       Sleep(kReplaceRetryMs);
       continue;
     }
-    err = norvex::MakeError("rename " + tmp + " " + path + ": " + ErrorText(static_cast<int>(e)),
-                            static_cast<int>(e));
+    return norvex::MakeError("rename " + from + " " + to + ": " + ErrorText(static_cast<int>(e)),
+                             static_cast<int>(e));
   }
-  if (err) {
-    fileCalls.deleteFile(Widen(tmp).c_str());
-    return err;
-  }
-  return std::nullopt;
 }
+
+uint64_t CurrentProcessId() { return GetCurrentProcessId(); }
 
 norvex::Result<std::unique_ptr<WritableFile>> OpenAppend(const std::string& path) {
   return Open(path, FILE_APPEND_DATA, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);

@@ -12,6 +12,7 @@
 
 #include "base/stopDeadline.h"
 #include "base/text.h"
+#include "base/timeText.h"
 #include "platform/processSystem.h"
 
 namespace platform {

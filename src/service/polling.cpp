@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/stopDeadline.h"
-#include "base/text.h"
+#include "base/timeText.h"
 #include "core/eventHandle.h"
 #include "core/eventSelect.h"
 #include "core/mailSender.h"

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "base/text.h"
+#include "base/timeText.h"
 #include "smtp/address.h"
 #include "smtp/sha256.h"
 
@@ -255,27 +256,6 @@ void AppendQuotedPrintable(std::string& out, std::string_view body) {
   }
 }
 
-std::string DateText(const platform::CivilTime& t) {
-  static constexpr const char* kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-  static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-  return fmt::format("{}, {:02} {} {:04} {:02}:{:02}:{:02} {}", kDays[t.weekday], t.day,
-                     kMonths[t.month - 1], t.year, t.hour, t.minute, t.second,
-                     OffsetText(t.offset_seconds));
-}
-
-std::string OffsetText(int offset_seconds) {
-  // Whole minutes, as a numeric zone can show no more.
-  const int minutes = offset_seconds / 60;
-  const int magnitude = minutes < 0 ? -minutes : minutes;
-  std::string out(1, minutes < 0 ? '-' : '+');
-  if (magnitude / 60 < 10) out += '0';
-  out += std::to_string(magnitude / 60);
-  out += static_cast<char>('0' + magnitude % 60 / 10);
-  out += static_cast<char>('0' + magnitude % 10);
-  return out;
-}
-
 bool IsDotAtomText(std::string_view text) {
   static constexpr std::string_view kSigns = "!#$%&'*+-/=?^_`{|}~";
   bool atom_start = true;
@@ -347,7 +327,7 @@ smtp::Message Compose(const Content& content, const platform::CivilTime& date,
   // Room for the headers, the line ends and soft breaks, and some encoding.
   text.reserve(1024 + content.body.size() + content.body.size() / 8);
   AppendField(text, "Mime-Version", {"1.0"});
-  AppendField(text, "Date", {DateText(date)});
+  AppendField(text, "Date", {norvex::MailDateText(date)});
   AppendField(text, "Message-ID", {std::string(message_id)});
   AppendField(text, "From", {EncodeMailbox(content.from)});
   AppendField(text, "To", to);

@@ -36,12 +36,6 @@ void AppendField(std::string& out, std::string_view name, const std::vector<std:
 // line end encoded.
 void AppendQuotedPrintable(std::string& out, std::string_view body);
 
-// The date as mail headers show it: "Tue, 07 Mar 2023 14:05:09 +0800".
-std::string DateText(const platform::CivilTime& t);
-
-// A UTC offset as "+hhmm" / "-hhmm" (seconds dropped).
-std::string OffsetText(int offset_seconds);
-
 // What a mail says, before encoding.
 struct Content {
   std::string from;

@@ -12,6 +12,7 @@
 
 #include "platform/net.h"
 #include "base/text.h"
+#include "base/timeText.h"
 #include "smtp/address.h"
 #include "base/base64.h"
 #include "smtp/heloName.h"

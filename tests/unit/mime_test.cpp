@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "base/timeText.h"
+
 namespace {
 
 using smtp::mime::AppendField;
@@ -346,14 +348,14 @@ TEST(DateText, EnglishNamesAndTheOffset) {
   platform::CivilTime t;
   t.year = 2023, t.month = 3, t.day = 7, t.hour = 14, t.minute = 5, t.second = 9, t.weekday = 2;
   t.offset_seconds = 8 * 3600;
-  EXPECT_EQ(smtp::mime::DateText(t), "Tue, 07 Mar 2023 14:05:09 +0800");
+  EXPECT_EQ(norvex::MailDateText(t), "Tue, 07 Mar 2023 14:05:09 +0800");
   t.year = 1999, t.month = 12, t.day = 31, t.hour = 23, t.minute = 59, t.second = 59, t.weekday = 5;
   t.offset_seconds = -(3 * 3600 + 30 * 60);
-  EXPECT_EQ(smtp::mime::DateText(t), "Fri, 31 Dec 1999 23:59:59 -0330");
-  EXPECT_EQ(smtp::mime::OffsetText(0), "+0000");
-  EXPECT_EQ(smtp::mime::OffsetText(5 * 3600 + 45 * 60), "+0545");
-  EXPECT_EQ(smtp::mime::OffsetText(-12 * 3600), "-1200");
-  EXPECT_EQ(smtp::mime::OffsetText(-30), "+0000");
+  EXPECT_EQ(norvex::MailDateText(t), "Fri, 31 Dec 1999 23:59:59 -0330");
+  EXPECT_EQ(norvex::OffsetHhmm(0), "+0000");
+  EXPECT_EQ(norvex::OffsetHhmm(5 * 3600 + 45 * 60), "+0545");
+  EXPECT_EQ(norvex::OffsetHhmm(-12 * 3600), "-1200");
+  EXPECT_EQ(norvex::OffsetHhmm(-30), "+0000");
 }
 
 platform::CivilTime March7() {
