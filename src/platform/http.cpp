@@ -1,8 +1,10 @@
 #include "platform/http.h"
 
 #include <charconv>
+#include <optional>
 
 #include "base/text.h"
+#include "platform/httpSystem.h"
 
 namespace platform {
 namespace {
@@ -98,6 +100,24 @@ std::string CannotReachText(std::string_view url, const ProxyUrl* proxy) {
 
 std::string TooLargeText(std::string_view url) {
   return "oauth2: " + std::string(url) + ": the response is larger than 1 MiB";
+}
+
+norvex::Result<HttpResponse> HttpPost(std::string_view url, std::string_view form,
+                                      std::string_view proxy, std::chrono::milliseconds timeout) {
+  auto parsed = ParseHttpsUrl(url);
+  if (!parsed) return std::unexpected(parsed.error());
+  std::optional<ProxyUrl> named;
+  if (!proxy.empty()) {
+    auto p = ParseProxyUrl(proxy);
+    if (!p) return std::unexpected(p.error());
+    named = std::move(*p);
+  }
+  return SystemPost(HttpRequest{.url = url,
+                                .target = *parsed,
+                                .proxy = named ? &*named : nullptr,
+                                .form = form,
+                                .timeout = timeout,
+                                .where = CannotReachText(url, named ? &*named : nullptr)});
 }
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 
 #include "base/stopDeadline.h"
 #include "platform/http.h"
+#include "platform/httpSystem.h"
 
 namespace platform {
 namespace {
@@ -66,18 +67,12 @@ long Millis(Clock::duration d) {
 
 }  // namespace
 
-norvex::Result<HttpResponse> HttpPost(std::string_view url, std::string_view form,
-                                      std::string_view proxy, std::chrono::milliseconds timeout) {
-  auto parsed = ParseHttpsUrl(url);
-  if (!parsed) return std::unexpected(parsed.error());
-  std::optional<ProxyUrl> named;
-  if (!proxy.empty()) {
-    auto p = ParseProxyUrl(proxy);
-    if (!p) return std::unexpected(p.error());
-    named = std::move(*p);
-  }
-  const std::string proxy_url = named ? "http://" + named->Authority() : std::string();
-  const std::string where = CannotReachText(url, named ? &*named : nullptr);
+norvex::Result<HttpResponse> SystemPost(const HttpRequest& r) {
+  const std::string_view url = r.url;
+  const std::string_view form = r.form;
+  const std::chrono::milliseconds timeout = r.timeout;
+  const std::string& where = r.where;
+  const std::string proxy_url = r.proxy ? "http://" + r.proxy->Authority() : std::string();
   if (!CurlReady()) return norvex::Fail(where + ": libcurl cannot start");
 
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);

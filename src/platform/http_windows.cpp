@@ -7,6 +7,7 @@
 
 #include "base/stopDeadline.h"
 #include "platform/http.h"
+#include "platform/httpSystem.h"
 #include "platform/platform.h"
 #include "platform/tlsVerify_windows.h"
 #include "platform/utf16_windows.h"
@@ -131,18 +132,14 @@ std::string WinHttpErrorText(DWORD code, DWORD secure_flags, const std::string& 
 
 }  // namespace
 
-norvex::Result<HttpResponse> HttpPost(std::string_view url, std::string_view form,
-                                      std::string_view proxy, std::chrono::milliseconds timeout) {
-  auto parsed = ParseHttpsUrl(url);
-  if (!parsed) return std::unexpected(parsed.error());
-  std::optional<ProxyUrl> named;
-  if (!proxy.empty()) {
-    auto p = ParseProxyUrl(proxy);
-    if (!p) return std::unexpected(p.error());
-    named = std::move(*p);
-  }
-  const std::wstring proxy_name = named ? Widen(named->Authority()) : std::wstring();
-  const std::string where = CannotReachText(url, named ? &*named : nullptr);
+norvex::Result<HttpResponse> SystemPost(const HttpRequest& r) {
+  const std::string_view url = r.url;
+  const std::string_view form = r.form;
+  const std::chrono::milliseconds timeout = r.timeout;
+  const std::string& where = r.where;
+  const HttpsUrl* parsed = &r.target;
+  const bool proxy_named = r.proxy != nullptr;
+  const std::wstring proxy_name = proxy_named ? Widen(r.proxy->Authority()) : std::wstring();
   const auto failed = [&](DWORD code, DWORD secure_flags = 0) {
     return norvex::Fail(where + ": " + WinHttpErrorText(code, secure_flags, parsed->host),
                         static_cast<int>(code));
@@ -152,8 +149,8 @@ norvex::Result<HttpResponse> HttpPost(std::string_view url, std::string_view for
   // The default access type reads the machine's WinHTTP proxy setting.
   InternetHandle session{WinHttpOpen(
       L"norvex_mail_notification",
-      proxy.empty() ? WINHTTP_ACCESS_TYPE_DEFAULT_PROXY : WINHTTP_ACCESS_TYPE_NAMED_PROXY,
-      proxy.empty() ? WINHTTP_NO_PROXY_NAME : proxy_name.c_str(), WINHTTP_NO_PROXY_BYPASS,
+      proxy_named ? WINHTTP_ACCESS_TYPE_NAMED_PROXY : WINHTTP_ACCESS_TYPE_DEFAULT_PROXY,
+      proxy_named ? proxy_name.c_str() : WINHTTP_NO_PROXY_NAME, WINHTTP_NO_PROXY_BYPASS,
       WINHTTP_FLAG_ASYNC)};
   if (session.h == nullptr) return failed(GetLastError());
   DWORD protocols = WINHTTP_FLAG_SECURE_PROTOCOL_TLS1_2 | WINHTTP_FLAG_SECURE_PROTOCOL_TLS1_3;

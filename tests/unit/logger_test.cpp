@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "civilTime.h"
 #include "core/common.h"
 #include "logCapture.h"
 #include "logger/fileWriter.h"
@@ -42,20 +43,7 @@ TEST(LoggerFormat, ListsAndErrors) {
   EXPECT_EQ(fmt::format("{}", norvex::MakeError("x")), "x");
 }
 
-platform::CivilTime Civil(int64_t year, int month, int day, int hour, int minute, int second,
-                          int64_t nanosecond, int offset = 0, std::string abbreviation = "UTC") {
-  platform::CivilTime t;
-  t.year = year;
-  t.month = month;
-  t.day = day;
-  t.hour = hour;
-  t.minute = minute;
-  t.second = second;
-  t.nanosecond = nanosecond;
-  t.offset_seconds = offset;
-  t.abbreviation = std::move(abbreviation);
-  return t;
-}
+using testsupport::Civil;
 
 TEST(LoggerLines, FileLine) {
   struct Case {

@@ -9,22 +9,13 @@
 #include <string>
 
 #include "base/civil.h"
+#include "civilTime.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-norvex::CivilTime Civil(int64_t year, int month, int day, int hour, int minute, int second,
-                        int64_t nanosecond, int offset, std::string abbreviation) {
-  norvex::CivilTime t;
-  t.year = year, t.month = month, t.day = day;
-  t.hour = hour, t.minute = minute, t.second = second;
-  t.weekday = norvex::civil::Weekday(norvex::civil::DaysFromCivil(year, month, day));
-  t.nanosecond = nanosecond;
-  t.offset_seconds = offset;
-  t.abbreviation = std::move(abbreviation);
-  return t;
-}
+using testsupport::Civil;
 
 // A leap day at midnight in UTC; a year below 1000 with a negative offset
 // with minutes and a full fraction; an offset with minutes and no zone name;
